@@ -1,0 +1,5 @@
+#include "exchange/address.h"
+#include "rules/records.h"
+
+void WriteClassicDigitUrl() {}
+void ReadClassicDigitUrl() {}

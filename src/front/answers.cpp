@@ -1,0 +1,5 @@
+#include "front/front.h"
+#include "rules/records.h"
+
+void HandleAnswerKeys() {}
+void RunAnswerPrompts() {}

@@ -1,0 +1,7 @@
+#include "front/front.h"
+#include "rules/records.h"
+
+void EditBoard() {}
+void ShiftColumnAtCursor(int32_t) {}
+void EditSequence() {}
+void MoveEditCursor() {}

@@ -1,0 +1,75 @@
+// The front end: start-up and the frame loop, the menu and the screens, drawing, editors, prompts,
+// chain playback, the simulation, answer browsing and the address screens.
+#pragma once
+
+#include <cstdint>
+
+// DirectInput key codes of the keys the program reads.
+enum KeyCode : int {
+  KeyEsc = 0x01,
+  Key1 = 0x02,  // 1-9 are 0x02-0x0A
+  Key0 = 0x0B,
+  KeyI = 0x17,
+  KeyO = 0x18,
+  KeyEnter = 0x1C,
+  KeyA = 0x1E,
+  KeyS = 0x1F,
+  KeyD = 0x20,
+  KeyF = 0x21,
+  KeyG = 0x22,
+  KeyL = 0x26,
+  KeyZ = 0x2C,
+  KeyX = 0x2D,
+  KeyC = 0x2E,
+  KeyV = 0x2F,
+  KeyB = 0x30,
+  KeyM = 0x32,
+  KeyUp = 0xC8,
+  KeyLeft = 0xCB,
+  KeyRight = 0xCD,
+  KeyDown = 0xD0,
+};
+
+// Consecutive frames each key has been down, by key code; 0 while it is up.
+extern int32_t KeyHoldFrames[256];
+
+// Frame-rate measure.
+extern int32_t fpsStartTime;
+extern int32_t fpsFrame;
+extern float fpsValue;
+
+// The ten colours, made during static initialisation.
+extern uint32_t colorText;
+extern uint32_t colorGrid;
+extern uint32_t colorRed;
+extern uint32_t colorGreen;
+extern uint32_t colorBlue;
+extern uint32_t colorYellow;
+extern uint32_t colorPurple;
+extern uint32_t colorGarbage;
+extern uint32_t colorIron;
+extern uint32_t colorWall;
+
+// Opens the window and runs the frame loop until Esc or the window closes; returns 0.
+int RunMainLoop();
+
+// Per-frame procedures, in the order the frame loop calls them.
+void HandleMenuKeys();
+void HandleScreenKeys();
+void DrawScreenTexts();
+void DrawBoardAndNext();
+void EditBoard();
+void EditSequence();
+void MoveEditCursor();
+void RunNumberPrompts();
+void UpdateSimulation();
+
+void ShiftColumnAtCursor(int32_t k);
+
+// The branches of HandleScreenKeys and RunNumberPrompts, one per screen.
+void HandleConditionListKeys();  // mode 3
+void RunConditionPrompts();      // mode 4
+void HandlePlaybackKeys();       // mode 7
+void HandleAnswerKeys();         // modes 10, 12, 14
+void RunAnswerPrompts();         // modes 11, 13
+void HandleAddressKeys();        // modes 15, 16

@@ -1,0 +1,4 @@
+#include "front/front.h"
+#include "rules/records.h"
+
+void DrawScreenTexts() {}

@@ -1,0 +1,3 @@
+#include "rules/records.h"
+
+void SetConditionColorName() {}
