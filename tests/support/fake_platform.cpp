@@ -29,6 +29,15 @@ std::vector<int> sleeps;
 int closeAtCall = 0;
 
 void Record(DrawCall call) { draws.push_back(std::move(call)); }
+DrawCall Make(Call kind, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0) {
+  DrawCall c;
+  c.kind = kind;
+  c.x1 = x1;
+  c.y1 = y1;
+  c.x2 = x2;
+  c.y2 = y2;
+  return c;
+}
 }  // namespace
 
 void Reset() {
@@ -107,25 +116,25 @@ int ProcessMessages() {
 }
 
 void SetDrawTargetToBackBuffer() {}
-void ClearDrawScreen() { Record({Call::Clear}); }
-void PresentScreen() { Record({Call::Present}); }
+void ClearDrawScreen() { Record(Make(Call::Clear)); }
+void PresentScreen() { Record(Make(Call::Present)); }
 uint32_t MakeColor(int r, int g, int b) {
   return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
 }
 void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
-  DrawCall c{Call::Line, x1, y1, x2, y2};
+  DrawCall c = Make(Call::Line, x1, y1, x2, y2);
   c.color = color;
   c.thickness = thickness;
   Record(c);
 }
 void DrawBox(int x1, int y1, int x2, int y2, uint32_t color, int filled) {
-  DrawCall c{Call::Box, x1, y1, x2, y2};
+  DrawCall c = Make(Call::Box, x1, y1, x2, y2);
   c.color = color;
   c.filled = filled;
   Record(c);
 }
 void DrawCircle(int x, int y, int radius, uint32_t color, int filled, int thickness) {
-  DrawCall c{Call::Circle, x, y};
+  DrawCall c = Make(Call::Circle, x, y);
   c.radius = radius;
   c.color = color;
   c.filled = filled;
@@ -133,7 +142,7 @@ void DrawCircle(int x, int y, int radius, uint32_t color, int filled, int thickn
   Record(c);
 }
 void DrawText(int x, int y, uint32_t color, const char* text) {
-  DrawCall c{Call::Text, x, y};
+  DrawCall c = Make(Call::Text, x, y);
   c.color = color;
   c.text = text;
   Record(c);

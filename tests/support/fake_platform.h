@@ -12,7 +12,7 @@ namespace fake {
 enum class Call { Clear, Present, Line, Box, Circle, Text };
 
 struct DrawCall {
-  Call kind;
+  Call kind = Call::Clear;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, box corners; circle centre in x1, y1; text at x1, y1
   int radius = 0;
   uint32_t color = 0;

@@ -21,7 +21,7 @@ void SetBoardRows(const std::vector<std::string>& rowsTopFirst) {
   }
 }
 
-std::vector<std::string> BoardRows(int count) {
+std::vector<std::string> BoardText(int count) {
   std::vector<std::string> rows;
   for (int row = count - 1; row >= 0; --row) {
     std::string text;
@@ -33,7 +33,7 @@ std::vector<std::string> BoardRows(int count) {
   return rows;
 }
 
-std::vector<std::string> SavedBoardRows(const int32_t (*board)[13]) {
+std::vector<std::string> SavedBoardText(const int32_t (*board)[13]) {
   std::vector<std::string> rows;
   for (int row = SavedRows - 1; row >= 0; --row) {
     std::string text;

@@ -14,7 +14,7 @@ void ResetFrontGlobals();
 // Writes board rows as text, top row first, one digit (cell code) per column 0-5: the last string
 // is row 0. Rows above the ones given are left as they are.
 void SetBoardRows(const std::vector<std::string>& rowsTopFirst);
-// Reads rows count-1 .. 0 of Board as text, top row first.
-std::vector<std::string> BoardRows(int count);
+// (Named apart from the BoardRows constant.) Reads rows count-1 .. 0 of Board as text, top row first.
+std::vector<std::string> BoardText(int count);
 // The same for a saved board of 13 rows (history slot or answer board), rows 12 .. 0.
-std::vector<std::string> SavedBoardRows(const int32_t (*board)[13]);
+std::vector<std::string> SavedBoardText(const int32_t (*board)[13]);
