@@ -50,6 +50,18 @@ extern uint32_t colorGarbage;
 extern uint32_t colorIron;
 extern uint32_t colorWall;
 
+// The static initialisers of the ten colours, run in this order before main.
+void InitTextColor();
+void InitGridColor();
+void InitRedColor();
+void InitGreenColor();
+void InitBlueColor();
+void InitYellowColor();
+void InitPurpleColor();
+void InitGarbageColor();
+void InitIronColor();
+void InitWallColor();
+
 // Opens the window and runs the frame loop until Esc or the window closes; returns 0.
 int RunMainLoop();
 
