@@ -69,6 +69,7 @@ int RunMainLoop();
 void HandleMenuKeys();
 void HandleScreenKeys();
 void DrawScreenTexts();
+void DrawFixedLines();  // the board frame, grid, 13th-row band and next-box lines; DrawScreenTexts' first step
 void DrawBoardAndNext();
 void EditBoard();
 void EditSequence();
