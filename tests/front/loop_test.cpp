@@ -142,6 +142,36 @@ TEST_F(LoopTest, SlowFramesSleepNotAndShowTheirRate) {
   EXPECT_EQ(figures[120], "24.6");
 }
 
+TEST_F(LoopTest, TheSolveRunsAtTheStartOfTheFrameAfterF) {
+  // A in the frame after F comes too late to stop the solve: it acts on the result screen.
+  SetBoardRows({"100000", "000000"});
+  Puzzle.ClassicSequence[0][0] = Puzzle.ClassicSequence[0][1] = CellBlue;
+  fake::PushFrameKeys({KeyF});
+  fake::PushFrameKeys({KeyA});
+  fake::PushFrameKeys({KeyEsc});
+  RunMainLoop();
+  EXPECT_EQ(Puzzle.editorMode, 0);
+  EXPECT_EQ(Puzzle.pieceCount, 1);
+  // The solve let the board fall once, and A rewound to that board.
+  EXPECT_EQ(BoardText(2), (std::vector<std::string>{"000000", "100000"}));
+}
+
+TEST_F(LoopTest, RequestsAreServedGravityFirstThenTheHistoryAppend) {
+  // D asks for a drop and an append in the same frame: the history's first board is the fallen one.
+  SetBoardRows({"000300", "000000", "000000"});
+  fake::PushFrameKeys({KeyD, KeyEsc});
+  RunMainLoop();
+  EXPECT_EQ(Puzzle.editorMode, 7);
+  EXPECT_EQ(Chain.historyStep, 1);
+  EXPECT_EQ(SavedBoardText(Chain.BoardHistory[0])[12], "000300");
+  // Drawn before the drop: the picture of that frame still shows the cell in row 2.
+  bool drawnHigh = false;
+  for (const fake::DrawCall& c : fake::Draws()) {
+    drawnHigh = drawnHigh || (c.kind == fake::Call::Circle && c.x1 == 430 && c.y1 == 390);
+  }
+  EXPECT_TRUE(drawnHigh);
+}
+
 TEST_F(LoopTest, ColoursAreMadeBeforeStartUp) {
   struct Case {
     uint32_t value;
