@@ -51,12 +51,17 @@ void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
 void DrawBox(int x1, int y1, int x2, int y2, uint32_t color, int filled) {
   SDL_Renderer* renderer = sdl_backend::backend.renderer;
   if (renderer == nullptr) return;
-  if (filled)
-    boxRGBA(renderer, Coordinate(x1), Coordinate(y1), Coordinate(x2), Coordinate(y2), Red(color), Green(color),
-            Blue(color), 255);
-  else
-    rectangleRGBA(renderer, Coordinate(x1), Coordinate(y1), Coordinate(x2), Coordinate(y2), Red(color),
-                  Green(color), Blue(color), 255);
+  const Sint16 left = Coordinate(x1), top = Coordinate(y1), right = Coordinate(x2), bottom = Coordinate(y2);
+  if (filled) {
+    boxRGBA(renderer, left, top, right, bottom, Red(color), Green(color), Blue(color), 255);
+    return;
+  }
+  // rectangleRGBA stops one pixel short of the far corner; four one-pixel boxes include both corners,
+  // as the filled box does.
+  boxRGBA(renderer, left, top, right, top, Red(color), Green(color), Blue(color), 255);
+  boxRGBA(renderer, left, bottom, right, bottom, Red(color), Green(color), Blue(color), 255);
+  boxRGBA(renderer, left, top, left, bottom, Red(color), Green(color), Blue(color), 255);
+  boxRGBA(renderer, right, top, right, bottom, Red(color), Green(color), Blue(color), 255);
 }
 
 void DrawCircle(int x, int y, int radius, uint32_t color, int filled, int thickness) {
