@@ -47,6 +47,12 @@ namespace {
 
 constexpr int32_t FramesPerWindow = 60;
 
+// Milliseconds from `start` to `now` as a two's-complement difference, so that the clock wrapping past
+// the end of its 32-bit range gives the true short interval instead of an overflow.
+int32_t MillisecondsSince(int32_t start, int32_t now) {
+  return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(start));
+}
+
 void CountKeyHolds(const uint8_t keys[256]) {
   for (int k = 0; k < 256; ++k) {
     if (keys[k] != 0) {
@@ -62,7 +68,7 @@ void MeasureFrameRate() {
   if (fpsFrame == 0) fpsStartTime = ReadMilliseconds();
   if (fpsFrame == FramesPerWindow) {
     const int32_t now = ReadMilliseconds();
-    const int32_t elapsed = now - fpsStartTime;
+    const int32_t elapsed = MillisecondsSince(fpsStartTime, now);
     fpsStartTime = now;
     fpsValue = 1000.0f / (static_cast<float>(elapsed) / 60.0f);
     fpsFrame = 0;
@@ -72,7 +78,7 @@ void MeasureFrameRate() {
 
 // Frame n of a window ends no earlier than n * 1000 / 60 ms after the window began.
 void WaitForFrameBudget() {
-  const int32_t wait = (fpsFrame * 1000) / FramesPerWindow - (ReadMilliseconds() - fpsStartTime);
+  const int32_t wait = (fpsFrame * 1000) / FramesPerWindow - MillisecondsSince(fpsStartTime, ReadMilliseconds());
   if (wait > 0) Sleep(wait);
 }
 

@@ -3,6 +3,7 @@
 // with Esc, call RunMainLoop and look at the records and at fake::Draws().
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "fake_platform.h"
@@ -103,26 +104,31 @@ TEST_F(LoopTest, KeyHoldFramesCountConsecutiveFramesDown) {
 }
 
 TEST_F(LoopTest, FramesThatCostNothingArePacedToSixtyASecond) {
-  fake::PushIdleFrames(120);
-  fake::PushFrameKeys({KeyEsc});
-  RunMainLoop();
+  // Also across the clock's wrap at the end of its 32-bit range, 500 ms into the first window.
+  for (int32_t start : {0, INT32_MAX - 499}) {
+    SetUp();
+    fake::clock = start;
+    fake::PushIdleFrames(120);
+    fake::PushFrameKeys({KeyEsc});
+    RunMainLoop();
 
-  // Frame n of a window ends at n * 1000 / 60 ms: 16, 33, 50, 66, 83, 100, ... 1000.
-  const std::vector<int>& sleeps = fake::Sleeps();
-  ASSERT_EQ(sleeps.size(), 121u);
-  const std::vector<int> firstSix(sleeps.begin(), sleeps.begin() + 6);
-  EXPECT_EQ(firstSix, (std::vector<int>{16, 17, 17, 16, 17, 17}));
-  int windowTotal = 0;
-  for (int i = 0; i < 60; ++i) windowTotal += sleeps[static_cast<size_t>(i)];
-  EXPECT_EQ(windowTotal, 1000);
-  EXPECT_EQ(sleeps[60], 16);  // the second window starts afresh
+    // Frame n of a window ends at n * 1000 / 60 ms: 16, 33, 50, 66, 83, 100, ... 1000.
+    const std::vector<int>& sleeps = fake::Sleeps();
+    ASSERT_EQ(sleeps.size(), 121u);
+    const std::vector<int> firstSix(sleeps.begin(), sleeps.begin() + 6);
+    EXPECT_EQ(firstSix, (std::vector<int>{16, 17, 17, 16, 17, 17}));
+    int windowTotal = 0;
+    for (int i = 0; i < 60; ++i) windowTotal += sleeps[static_cast<size_t>(i)];
+    EXPECT_EQ(windowTotal, 1000);
+    EXPECT_EQ(sleeps[60], 16);  // the second window starts afresh
 
-  // 0.0 through the first window, then the rate of frames 1-60 from frame 61 on.
-  const std::vector<std::string> figures = RateFigures();
-  ASSERT_EQ(figures.size(), 121u);
-  EXPECT_EQ(figures[59], "0.0");
-  EXPECT_EQ(figures[60], "60.0");
-  EXPECT_EQ(figures[120], "60.0");
+    // 0.0 through the first window, then the rate of frames 1-60 from frame 61 on.
+    const std::vector<std::string> figures = RateFigures();
+    ASSERT_EQ(figures.size(), 121u);
+    EXPECT_EQ(figures[59], "0.0");
+    EXPECT_EQ(figures[60], "60.0");
+    EXPECT_EQ(figures[120], "60.0");
+  }
 }
 
 TEST_F(LoopTest, SlowFramesSleepNotAndShowTheirRate) {

@@ -164,9 +164,14 @@ void ReadAllKeys(uint8_t keys[256]) {
   keyScript.pop_front();
 }
 
+// The clock wraps at the end of its 32-bit range, as a real millisecond counter does.
+static void AdvanceClock(int32_t milliseconds) {
+  clock = static_cast<int32_t>(static_cast<uint32_t>(clock) + static_cast<uint32_t>(milliseconds));
+}
+
 int32_t ReadMilliseconds() {
   int32_t now = clock;
-  clock += clockStepPerRead;
+  AdvanceClock(clockStepPerRead);
   return now;
 }
 
@@ -200,5 +205,5 @@ void WriteClipboardText(const char* text) {
 
 void Sleep(int milliseconds) {
   sleeps.push_back(milliseconds);
-  clock += milliseconds;
+  AdvanceClock(milliseconds);
 }
