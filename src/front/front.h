@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// DirectInput key codes of the keys the program reads.
+// Key codes of the keys the program reads: indices into the 256-entry key state.
 enum KeyCode : int {
   KeyEsc = 0x01,
   Key1 = 0x02,  // 1-9 are 0x02-0x0A
