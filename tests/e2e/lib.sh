@@ -74,8 +74,7 @@ e2e_start() {
   [ -s "$E2E_TMP/display" ] || e2e_fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
 
-  # The software renderer draws the same pixels as the backend's unit tests.
-  SDL_RENDER_DRIVER=software "$E2E_BUILD/morvik" >"$E2E_OUT/$E2E_NAME.log" 2>&1 &
+  "$E2E_BUILD/morvik" >"$E2E_OUT/$E2E_NAME.log" 2>&1 &
   APP_PID=$!
 
   WID=$(timeout 10 xdotool search --sync --onlyvisible --name "^$E2E_TITLE\$" 2>/dev/null | head -n 1)

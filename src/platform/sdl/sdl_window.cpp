@@ -40,6 +40,11 @@ int InitPlatform() {
   if (!sdl_backend::FindGothicFont(fontPath, sizeof fontPath))
     FailStart("no font", "no Japanese gothic font with kanji found (install fonts-ipafont-gothic)");
 
+  // One small window of 2D drawing: the software renderer draws it in a few percent of a core and gives
+  // the same pixels everywhere, while an accelerated one costs several times that where the graphics
+  // stack itself runs on the CPU (virtual machines, Xvfb). The environment can still choose otherwise.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailStart("no display", SDL_GetError());
   const Uint32 flags = backend.windowed ? SDL_WINDOW_SHOWN : SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP;
   backend.window = SDL_CreateWindow(backend.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
