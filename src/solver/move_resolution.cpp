@@ -15,6 +15,9 @@ bool IsBoardTarget(int32_t code, int32_t c) {
   }
 }
 
+// Board codes as table indices: codes outside 0-9 go to slot 15, which counts for nothing.
+uint32_t CodeSlot(int32_t code) { return static_cast<uint32_t>(code) < 10u ? static_cast<uint32_t>(code) : 15u; }
+
 // The per-step test: sets the flag of the condition when the step's counter meets n.
 void TestStep(int32_t t) {
   const int32_t n = Puzzle.conditionCount;
@@ -109,6 +112,85 @@ void UpdateLineTotals(int32_t depth) {
   }
 }
 
+// Runs chain steps until one pops nothing, letting the cells fall and testing the step after each.
+void RunChainLoop(int32_t t, int32_t depth) {
+  for (;;) {
+    Chain.chainStepRequested = 1;
+    RunChainStep();
+    UpdateLineTotals(depth);
+    Puzzle.dropPending = 1;
+    Puzzle.ApplyGravity();
+    TestStep(t);
+    for (int32_t k = 0; k < ColorCount; ++k) Chain.ColorsPoppedInStep[k] = 0;
+    Chain.targetPoppedInStep = 0;
+    Chain.largestTargetGroup = 0;
+    Chain.groupsPoppedInStep = 0;
+    if (Chain.poppedCells == 0) return;
+  }
+}
+
+// A cell of the piece that came to rest in the field, where a new group could start.
+struct LandedCell {
+  int32_t column, row;
+};
+
+// Lets the piece in rows 13-15 fall onto a settled board: each of its cells, lowest first, comes to rest
+// right above the highest cell of its column, where the gravity pass would put it, or stays above the
+// 13th row when the column is full. Returns false, having moved nothing, if a wall waits there, which
+// only the gravity pass handles.
+bool LandPiece(LandedCell* landed, int& landedCount) {
+  landedCount = 0;
+  for (int32_t column = 0; column < BoardColumns; ++column) {
+    int32_t* cells = Puzzle.Board[column];
+    if ((cells[13] | cells[14] | cells[15]) == 0) continue;
+    if (cells[13] == CellWall || cells[14] == CellWall || cells[15] == CellWall) return false;
+  }
+  for (int32_t column = 0; column < BoardColumns; ++column) {
+    int32_t* cells = Puzzle.Board[column];
+    if ((cells[13] | cells[14] | cells[15]) == 0) continue;
+    int32_t top = SavedRows;
+    while (top > 0 && cells[top - 1] == CellEmpty) --top;
+    for (int32_t row = SavedRows; row < BoardRows && top < SavedRows; ++row) {
+      if (cells[row] == CellEmpty) continue;
+      cells[top] = cells[row];
+      cells[row] = CellEmpty;
+      if (top < FieldRows) landed[landedCount++] = {column, top};
+      ++top;
+    }
+  }
+  return true;
+}
+
+// Whether the cells of one colour connected to (column, row) in the field number four or more; it
+// stops at the fourth.
+bool ReachesFour(int32_t column, int32_t row) {
+  const int32_t colour = Puzzle.Board[column][row];
+  LandedCell found[4] = {{column, row}};
+  int count = 1;
+  for (int next = 0; next < count; ++next) {
+    const int32_t c = found[next].column, r = found[next].row;
+    const LandedCell neighbours[4] = {{c - 1, r}, {c + 1, r}, {c, r - 1}, {c, r + 1}};
+    for (const LandedCell& n : neighbours) {
+      if (n.column < 0 || n.column >= BoardColumns || n.row < 0 || n.row >= FieldRows) continue;
+      if (Puzzle.Board[n.column][n.row] != colour) continue;
+      bool seen = false;
+      for (int i = 0; i < count; ++i) seen = seen || (found[i].column == n.column && found[i].row == n.row);
+      if (seen) continue;
+      if (count == 3) return true;
+      found[count++] = n;
+    }
+  }
+  return false;
+}
+
+// On a board that had no group before the piece landed, any group of four must hold a landed cell.
+bool LandedCellsFormGroup(const LandedCell* landed, int landedCount) {
+  for (int i = 0; i < landedCount; ++i) {
+    if (ReachesFour(landed[i].column, landed[i].row)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
@@ -122,24 +204,32 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
   }
   pieceIndex = depth + 1;
 
+  // Past the first depth the move starts on a settled board without groups (the final board of the
+  // move before), so the piece can be dropped straight into place and only groups through its cells
+  // can pop. When none can, the first chain step would find nothing: it is skipped, and so is the
+  // gravity pass after it, which would move nothing. VisitedCells and groupColor, which only the
+  // chain step reads, then keep what the last full step left.
+  LandedCell landed[4];
+  int landedCount = 0;
+  bool firstStepPops = true;
   dropPending = 1;
-  ApplyGravity();
+  if (depth > 0 && LandPiece(landed, landedCount)) {
+    dropPending = 0;
+    firstStepPops = LandedCellsFormGroup(landed, landedCount);
+  } else {
+    ApplyGravity();
+  }
   for (int32_t column = 0; column < BoardColumns; ++column) {
     for (int32_t row = SavedRows; row < BoardRows; ++row) Board[column][row] = CellEmpty;
   }
 
-  for (;;) {
-    Chain.chainStepRequested = 1;
-    RunChainStep();
+  if (firstStepPops) {
+    RunChainLoop(t, depth);
+  } else {
+    // The one step of the chain, which pops nothing: every step counter is still 0.
+    Chain.poppedCells = 0;
     UpdateLineTotals(depth);
-    dropPending = 1;
-    ApplyGravity();
     TestStep(t);
-    for (int32_t k = 0; k < ColorCount; ++k) Chain.ColorsPoppedInStep[k] = 0;
-    Chain.targetPoppedInStep = 0;
-    Chain.largestTargetGroup = 0;
-    Chain.groupsPoppedInStep = 0;
-    if (Chain.poppedCells == 0) break;
   }
   Chain.historySavePending = 1;
   SaveBoardToHistory();
@@ -169,42 +259,47 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
 }
 
 void PuzzleState::CountBoardStats() {
-  targetOnBoard = 0;
-  targetVisible = 0;
-  pieceColorCells = 0;
-  for (double& total : ColorTotals) total = 0.0;
-  ironCount = 0;
-  hardCount = 0;
-
-  const int32_t c = conditionColor;
+  // Each code adds to packed 8-bit counters (a board has at most 78 cells): the five colours, iron,
+  // hard and the targets of c, so one pass of additions counts everything. Codes outside 0-9 add
+  // nothing.
+  constexpr int TargetShift = 56;
+  uint64_t increments[16] = {};
+  for (int32_t code = CellRed; code <= CellPurple; ++code) increments[code] = uint64_t{1} << (8 * (code - 1));
+  increments[CellIron] = uint64_t{1} << 40;
+  increments[CellHard] = uint64_t{1} << 48;
+  for (int32_t code = 0; code < 10; ++code) {
+    if (IsBoardTarget(code, conditionColor)) increments[code] += uint64_t{1} << TargetShift;
+  }
+  uint64_t field = 0;
+  uint64_t topRow = 0;
   for (int32_t column = 0; column < BoardColumns; ++column) {
-    for (int32_t row = 0; row < SavedRows; ++row) {
-      const int32_t code = Board[column][row];
-      if (IsBoardTarget(code, c)) ++targetOnBoard;
-      if (code >= CellRed && code <= CellPurple) ColorTotals[code - 1] += 1.0;
-      if (code == CellIron) ++ironCount;
-      if (code == CellHard) ++hardCount;
-    }
+    const int32_t* cells = Board[column];
+    for (int32_t row = 0; row < FieldRows; ++row) field += increments[CodeSlot(cells[row])];
+    topRow += increments[CodeSlot(cells[FieldRows])];
   }
-  if (conditionType == 0 || conditionType == 2 || conditionType == 4) {
-    for (int32_t column = 0; column < BoardColumns; ++column) {
-      for (int32_t row = 0; row < FieldRows; ++row) {
-        if (IsBoardTarget(Board[column][row], c)) ++targetVisible;
-      }
-    }
-  }
+  const uint64_t board = field + topRow;
+  auto counter = [](uint64_t packed, int shift) { return static_cast<int32_t>((packed >> shift) & 0xFFu); };
+
+  targetOnBoard = counter(board, TargetShift);
+  targetVisible = conditionType == 0 || conditionType == 2 || conditionType == 4 ? counter(field, TargetShift) : 0;
+  ironCount = counter(board, 40);
+  hardCount = counter(board, 48);
+
+  int32_t pieceCells[ColorCount] = {};
+  pieceColorCells = 0;
   if (pieceIndex < SequenceLength) {
+    const int32_t cellCount = feverMode == 0 ? 2 : 4;
     for (int32_t i = pieceIndex < 0 ? 0 : pieceIndex; i < SequenceLength; ++i) {
       const int32_t* cells = feverMode == 0 ? ClassicSequence[i] : FeverSequence[i];
-      const int32_t cellCount = feverMode == 0 ? 2 : 4;
       for (int32_t j = 0; j < cellCount; ++j) {
         const int32_t code = cells[j];
-        if (code >= CellRed && code <= CellPurple) {
-          ++pieceColorCells;
-          ColorTotals[code - 1] += 1.0;
-        }
+        if (code >= CellRed && code <= CellPurple) ++pieceCells[code - 1];
       }
     }
+  }
+  for (int32_t k = 0; k < ColorCount; ++k) {
+    pieceColorCells += pieceCells[k];
+    ColorTotals[k] = static_cast<double>(counter(board, 8 * k) + pieceCells[k]);
   }
 }
 
