@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "sdl_fixture.h"
@@ -150,6 +152,23 @@ TEST_F(SdlBackend, EmptyClipboardLeavesTheBufferAsItWas) {
   EXPECT_STREQ(buffer, "kept");
 }
 
+// A font configuration that knows only the Latin fonts (if any are installed): a match for the gothic
+// family then falls back to a font without kanji. Written under another name and renamed, so that a
+// reader never sees it half written.
+std::string WriteLatinOnlyFontConfig() {
+  const std::string path = ::testing::TempDir() + "morvik-latin-fonts.conf";
+  const std::string partial = path + "." + std::to_string(getpid());
+  if (FILE* file = std::fopen(partial.c_str(), "w")) {
+    std::fprintf(file,
+                 "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                 "<cachedir>%smorvik-font-cache</cachedir>\n</fontconfig>\n",
+                 ::testing::TempDir().c_str());
+    std::fclose(file);
+    std::rename(partial.c_str(), path.c_str());
+  }
+  return path;
+}
+
 // Each case runs in a fresh copy of this program, so that nothing started here leaks into it.
 TEST(SdlStartDeathTest, NoDisplayOrNoFontIsOneLineOnStderrAndExitCodeOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -161,17 +180,15 @@ TEST(SdlStartDeathTest, NoDisplayOrNoFontIsOneLineOnStderrAndExitCodeOne) {
         InitPlatform();
       },
       ::testing::ExitedWithCode(1), "^morvik: no display: [^\n]*\n$");
+
+  const std::string config = WriteLatinOnlyFontConfig();
   EXPECT_EXIT(
       {
-        const char* config = "/tmp/morvik-no-fonts.conf";
-        if (FILE* file = std::fopen(config, "w")) {
-          std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", file);
-          std::fclose(file);
-        }
-        setenv("FONTCONFIG_FILE", config, 1);
+        setenv("FONTCONFIG_FILE", config.c_str(), 1);
         InitPlatform();
       },
       ::testing::ExitedWithCode(1), "^morvik: no font: [^\n]*\n$");
+  std::remove(config.c_str());
 }
 
 }  // namespace
