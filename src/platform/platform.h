@@ -27,7 +27,7 @@ void DrawFormattedText(int x, int y, uint32_t color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
 // Input.
-void ReadAllKeys(uint8_t keys[256]);            // non-zero byte = key down, by DirectInput key code
+void ReadAllKeys(uint8_t keys[256]);            // non-zero byte = key down, indexed by the key codes of front.h
 int32_t ReadMilliseconds();                     // monotonic millisecond clock
 // Blocks until a number within [minValue, maxValue] is entered in a field at (x, y), over the
 // picture drawn so far. If the window is closed meanwhile it returns minValue and the next

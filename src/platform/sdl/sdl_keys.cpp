@@ -1,4 +1,4 @@
-// The keyboard as the 256-entry state by DirectInput key code that the frame loop reads.
+// The keyboard as the 256-entry state, indexed by the program's key codes, that the frame loop reads.
 #include <cstring>
 
 #include "platform/platform.h"
@@ -11,7 +11,7 @@ struct KeyCode {
   uint8_t code;
 };
 
-// Every key that has a DirectInput code, in one place.
+// Every key that has a key code, in one place.
 constexpr KeyCode kKeyCodes[] = {
     {SDL_SCANCODE_ESCAPE, 0x01},       {SDL_SCANCODE_1, 0x02},          {SDL_SCANCODE_2, 0x03},
     {SDL_SCANCODE_3, 0x04},            {SDL_SCANCODE_4, 0x05},          {SDL_SCANCODE_5, 0x06},
