@@ -2,6 +2,7 @@
 // counts are a signature: they change only when what the solver does changes.
 //   morvik-bench           every puzzle
 //   morvik-bench --quick   a short subset
+//   morvik-bench NAME...   the puzzles named
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -48,7 +49,21 @@ void LoadPuzzle(const BenchPuzzle& puzzle) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+  bool quick = false;
+  int namedCount = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) {
+      quick = true;
+    } else {
+      ++namedCount;
+    }
+  }
+  auto isNamed = [&](const char* name) {
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], name) == 0) return true;
+    }
+    return false;
+  };
 
   std::printf("%-26s %-7s %-26s %-12s %8s %7s %12s %9s %12s\n", "puzzle", "rules", "pieces", "condition",
               "answers", "shapes", "moves", "ms", "moves/s");
@@ -56,7 +71,7 @@ int main(int argc, char** argv) {
   double totalMs = 0.0;
   for (int i = 0; i < BenchPuzzleCount; ++i) {
     const BenchPuzzle& puzzle = BenchPuzzles[i];
-    if (quick && !puzzle.quick) continue;
+    if ((quick && !puzzle.quick) || (namedCount > 0 && !isNamed(puzzle.name))) continue;
     LoadPuzzle(puzzle);
     movesResolved = 0;
     const auto start = std::chrono::steady_clock::now();

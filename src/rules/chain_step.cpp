@@ -13,29 +13,34 @@ bool CountsForCondition(int32_t colour) {
   return c == 0 || c == 7 || (c >= 1 && c <= 5 && colour == c);
 }
 
-// The cells reached by one measure, one bit per field cell (column * 12 + row): whether a cell was
-// counted is judged within the measure alone, whatever earlier measures left in VisitedCells.
-struct FieldMask {
-  uint64_t bits[2];
-  bool TestAndSet(int32_t column, int32_t row) {
-    const int index = column * FieldRows + row;
-    const uint64_t bit = uint64_t{1} << (index & 63);
-    uint64_t& word = bits[index >> 6];
-    if (word & bit) return true;
-    word |= bit;
-    return false;
+// Counts the group from one cell: every cell of the colour reached through left, right, below and
+// above is counted once and marked in VisitedCells. Whether a cell was counted is judged within this
+// measure alone, whatever earlier measures left in VisitedCells.
+void MeasureFrom(int32_t column, int32_t row) {
+  const int32_t colour = Chain.groupColor;
+  uint8_t reached[BoardColumns][FieldRows] = {};
+  struct Cell {
+    int8_t column, row;
+  } pending[BoardColumns * FieldRows];
+  int count = 0;
+  pending[count++] = {static_cast<int8_t>(column), static_cast<int8_t>(row)};
+  reached[column][row] = 1;
+  while (count > 0) {
+    const Cell cell = pending[--count];
+    const int32_t c = cell.column, r = cell.row;
+    ++Chain.groupSize;
+    Chain.VisitedCells[c][r] = 1;
+    auto visit = [&](int32_t nc, int32_t nr) {
+      if (reached[nc][nr] == 0 && Puzzle.Board[nc][nr] == colour) {
+        reached[nc][nr] = 1;
+        pending[count++] = {static_cast<int8_t>(nc), static_cast<int8_t>(nr)};
+      }
+    };
+    if (c > 0) visit(c - 1, r);
+    if (c < BoardColumns - 1) visit(c + 1, r);
+    if (r > 0) visit(c, r - 1);
+    if (r < FieldRows - 1) visit(c, r + 1);
   }
-};
-
-// Depth-first count of the group through left, right, below, above; at most 72 levels deep.
-void MeasureFrom(int32_t column, int32_t row, FieldMask& reached) {
-  if (Puzzle.Board[column][row] != Chain.groupColor || reached.TestAndSet(column, row)) return;
-  ++Chain.groupSize;
-  Chain.VisitedCells[column][row] = 1;
-  if (column > 0) MeasureFrom(column - 1, row, reached);
-  if (column < BoardColumns - 1) MeasureFrom(column + 1, row, reached);
-  if (row > 0) MeasureFrom(column, row - 1, reached);
-  if (row < FieldRows - 1) MeasureFrom(column, row + 1, reached);
 }
 
 // Clears a garbage neighbour of a popped cell and wears a hard one down to garbage.
@@ -51,14 +56,42 @@ void WearNeighbour(int32_t column, int32_t row) {
   if (cell == CellHard) cell = CellGarbage;
 }
 
+// The measure of the chain step: there VisitedCells starts cleared and every measure starts from a
+// cell that no earlier measure reached, so a group's cells are all unmarked and the marks alone tell
+// which were counted. Same counts and marks as MeasureGroup, without its own table of reached cells.
+void MeasureUnvisitedGroup(int32_t column, int32_t row) {
+  const int32_t colour = Puzzle.Board[column][row];
+  Chain.groupColor = colour;
+  struct Cell {
+    int8_t column, row;
+  } pending[BoardColumns * FieldRows];
+  int count = 0;
+  pending[count++] = {static_cast<int8_t>(column), static_cast<int8_t>(row)};
+  Chain.VisitedCells[column][row] = 1;
+  while (count > 0) {
+    const Cell cell = pending[--count];
+    const int32_t c = cell.column, r = cell.row;
+    ++Chain.groupSize;
+    auto visit = [&](int32_t nc, int32_t nr) {
+      if (Chain.VisitedCells[nc][nr] == 0 && Puzzle.Board[nc][nr] == colour) {
+        Chain.VisitedCells[nc][nr] = 1;
+        pending[count++] = {static_cast<int8_t>(nc), static_cast<int8_t>(nr)};
+      }
+    };
+    if (c > 0) visit(c - 1, r);
+    if (c < BoardColumns - 1) visit(c + 1, r);
+    if (r > 0) visit(c, r - 1);
+    if (r < FieldRows - 1) visit(c, r + 1);
+  }
+}
+
 }  // namespace
 
 void ChainState::MeasureGroup(int32_t column, int32_t row) {
   const int32_t code = Puzzle.Board[column][row];
   if (!IsColor(code)) return;
   groupColor = code;
-  FieldMask reached{};
-  MeasureFrom(column, row, reached);
+  MeasureFrom(column, row);
 }
 
 void ChainState::PopGroup(int32_t column, int32_t row) {
@@ -117,8 +150,8 @@ void RunChainStep() {
   // before any pops.
   for (int32_t column = 0; column < BoardColumns; ++column) {
     for (int32_t row = 0; row < FieldRows; ++row) {
-      if (Chain.VisitedCells[column][row] == 0) {
-        Chain.MeasureGroup(column, row);
+      if (Chain.VisitedCells[column][row] == 0 && IsColor(Puzzle.Board[column][row])) {
+        MeasureUnvisitedGroup(column, row);
         if (Chain.groupSize >= 4) {
           Chain.PopMarks[column][row] = 1;
           Chain.historySavePending = 1;

@@ -2,15 +2,24 @@
 
 void PuzzleState::ApplyGravity() {
   if (dropPending != 1) return;
-  // Rows are taken from the bottom up, so everything below the cell being moved already rests and
-  // one pass settles the whole board. Walls never move.
-  for (int32_t row = 1; row < BoardRows; ++row) {
-    for (int32_t column = 0; column < BoardColumns; ++column) {
-      const int32_t code = Board[column][row];
-      if (code == CellEmpty || code == CellWall || Board[column][row - 1] != CellEmpty) continue;
-      Board[column][row - 1] = code;
-      Board[column][row] = CellEmpty;
-      DropCell(column, row - 1);
+  // Column by column from the bottom up: each cell comes to rest right above the cell or wall under
+  // it, which is where the row-by-row pass from the bottom puts it. Walls never move, and the cells of
+  // a column keep their order.
+  for (int32_t column = 0; column < BoardColumns; ++column) {
+    int32_t* cells = Board[column];
+    int32_t restRow = 0;  // where the next falling cell comes to rest
+    for (int32_t row = 0; row < BoardRows; ++row) {
+      const int32_t code = cells[row];
+      if (code == CellEmpty) continue;
+      if (code == CellWall) {
+        restRow = row + 1;
+        continue;
+      }
+      if (restRow != row) {
+        cells[restRow] = code;
+        cells[row] = CellEmpty;
+      }
+      ++restRow;
     }
   }
   dropPending = 0;

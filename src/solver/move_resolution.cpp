@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 
 #include "rules/records.h"
@@ -17,6 +18,9 @@ bool IsBoardTarget(int32_t code, int32_t c) {
 
 // Board codes as table indices: codes outside 0-9 go to slot 15, which counts for nothing.
 uint32_t CodeSlot(int32_t code) { return static_cast<uint32_t>(code) < 10u ? static_cast<uint32_t>(code) : 15u; }
+
+// Packed 8-bit counters of the five colours: colour k adds 1 at bit 8 * (k - 1).
+constexpr uint64_t ColourIncrements[16] = {0, 1, uint64_t{1} << 8, uint64_t{1} << 16, uint64_t{1} << 24, uint64_t{1} << 32};
 
 // The per-step test: sets the flag of the condition when the step's counter meets n.
 void TestStep(int32_t t) {
@@ -87,62 +91,60 @@ bool BoundHolds(int32_t t) {
   }
 }
 
-// Conditions 9-12 follow the whole line: fold this step into the move's entry and total the line.
-void UpdateLineTotals(int32_t depth) {
+// What the earlier moves of the line cleared, for conditions 9-12; it stays fixed while a move resolves.
+struct EarlierMoves {
+  uint32_t colours;  // bit k: colour k + 1 popped at some depth below this one
+  int32_t targets;   // target cells cleared at the depths below this one
+};
+
+EarlierMoves SumEarlierMoves(int32_t depth) {
+  EarlierMoves earlier{0, 0};
   const int32_t type = Puzzle.conditionType;
   if (type == 9 || type == 10) {
-    int32_t colours = 0;
     for (int32_t k = 0; k < ColorCount; ++k) {
-      Puzzle.ColorPoppedByDepth[k][depth] = Chain.ColorsPoppedInMove[k];
-      for (int32_t e = 0; e <= depth; ++e) {
-        if (Puzzle.ColorPoppedByDepth[k][e] == 1) {
-          ++colours;
-          break;
-        }
+      for (int32_t e = 0; e < depth; ++e) {
+        if (Puzzle.ColorPoppedByDepth[k][e] == 1) earlier.colours |= 1u << k;
       }
     }
-    Puzzle.colorsCleared = colours;
+  }
+  if (type == 11 || type == 12) {
+    for (int32_t e = 0; e < depth; ++e) earlier.targets += Puzzle.TargetPoppedByDepth[e];
+  }
+  return earlier;
+}
+
+// Conditions 9-12 follow the whole line: fold this step into the move's entry and total the line.
+void UpdateLineTotals(int32_t depth, const EarlierMoves& earlier) {
+  const int32_t type = Puzzle.conditionType;
+  if (type == 9 || type == 10) {
+    uint32_t colours = earlier.colours;
+    for (int32_t k = 0; k < ColorCount; ++k) {
+      Puzzle.ColorPoppedByDepth[k][depth] = Chain.ColorsPoppedInMove[k];
+      if (Chain.ColorsPoppedInMove[k] == 1) colours |= 1u << k;
+    }
+    Puzzle.colorsCleared = std::popcount(colours);
   }
   if (type == 11 || type == 12) {
     Puzzle.TargetPoppedByDepth[depth] += Chain.targetPoppedInMove;
     Chain.targetPoppedInMove = 0;
-    int32_t total = 0;
-    for (int32_t e = 0; e <= depth; ++e) total += Puzzle.TargetPoppedByDepth[e];
-    Puzzle.targetTotal = total;
+    Puzzle.targetTotal = earlier.targets + Puzzle.TargetPoppedByDepth[depth];
   }
 }
 
-// Runs chain steps until one pops nothing, letting the cells fall and testing the step after each.
-void RunChainLoop(int32_t t, int32_t depth) {
-  for (;;) {
-    Chain.chainStepRequested = 1;
-    RunChainStep();
-    UpdateLineTotals(depth);
-    Puzzle.dropPending = 1;
-    Puzzle.ApplyGravity();
-    TestStep(t);
-    for (int32_t k = 0; k < ColorCount; ++k) Chain.ColorsPoppedInStep[k] = 0;
-    Chain.targetPoppedInStep = 0;
-    Chain.largestTargetGroup = 0;
-    Chain.groupsPoppedInStep = 0;
-    if (Chain.poppedCells == 0) return;
-  }
-}
-
-// A cell of the piece that came to rest in the field, where a new group could start.
-struct LandedCell {
+// A cell of the field that a piece or a fall has just filled: a new group can only form through such
+// cells, since every group of four on the board before was popped.
+struct FieldCell {
   int32_t column, row;
 };
 
 // Lets the piece in rows 13-15 fall onto a settled board: each of its cells, lowest first, comes to rest
 // right above the highest cell of its column, where the gravity pass would put it, or stays above the
-// 13th row when the column is full. Returns false, having moved nothing, if a wall waits there, which
-// only the gravity pass handles.
-bool LandPiece(LandedCell* landed, int& landedCount) {
+// 13th row when the column is full. Lists the cells that came to rest in the field. Returns false,
+// having moved nothing, if a wall waits there, which only the gravity pass handles.
+bool LandPiece(FieldCell* landed, int& landedCount) {
   landedCount = 0;
   for (int32_t column = 0; column < BoardColumns; ++column) {
-    int32_t* cells = Puzzle.Board[column];
-    if ((cells[13] | cells[14] | cells[15]) == 0) continue;
+    const int32_t* cells = Puzzle.Board[column];
     if (cells[13] == CellWall || cells[14] == CellWall || cells[15] == CellWall) return false;
   }
   for (int32_t column = 0; column < BoardColumns; ++column) {
@@ -161,34 +163,118 @@ bool LandPiece(LandedCell* landed, int& landedCount) {
   return true;
 }
 
-// Whether the cells of one colour connected to (column, row) in the field number four or more; it
-// stops at the fourth.
-bool ReachesFour(int32_t column, int32_t row) {
-  const int32_t colour = Puzzle.Board[column][row];
-  LandedCell found[4] = {{column, row}};
-  int count = 1;
-  for (int next = 0; next < count; ++next) {
-    const int32_t c = found[next].column, r = found[next].row;
-    const LandedCell neighbours[4] = {{c - 1, r}, {c + 1, r}, {c, r - 1}, {c, r + 1}};
-    for (const LandedCell& n : neighbours) {
-      if (n.column < 0 || n.column >= BoardColumns || n.row < 0 || n.row >= FieldRows) continue;
-      if (Puzzle.Board[n.column][n.row] != colour) continue;
-      bool seen = false;
-      for (int i = 0; i < count; ++i) seen = seen || (found[i].column == n.column && found[i].row == n.row);
-      if (seen) continue;
-      if (count == 3) return true;
-      found[count++] = n;
+// The gravity pass after a step that popped: the same compaction of each column as the pass, which
+// also lists the field cells that moved.
+void SettleAfterPops(FieldCell* moved, int& movedCount) {
+  movedCount = 0;
+  for (int32_t column = 0; column < BoardColumns; ++column) {
+    int32_t* cells = Puzzle.Board[column];
+    int32_t restRow = 0;
+    for (int32_t row = 0; row < BoardRows; ++row) {
+      const int32_t code = cells[row];
+      if (code == CellEmpty) continue;
+      if (code == CellWall) {
+        restRow = row + 1;
+        continue;
+      }
+      if (restRow != row) {
+        cells[restRow] = code;
+        cells[row] = CellEmpty;
+        if (restRow < FieldRows) moved[movedCount++] = {column, restRow};
+      }
+      ++restRow;
     }
   }
-  return false;
+  Puzzle.dropPending = 0;
 }
 
-// On a board that had no group before the piece landed, any group of four must hold a landed cell.
-bool LandedCellsFormGroup(const LandedCell* landed, int landedCount) {
-  for (int i = 0; i < landedCount; ++i) {
-    if (ReachesFour(landed[i].column, landed[i].row)) return true;
+// Measures the whole group through (column, row), marking its cells in reached (bit column * 12 + row);
+// returns its size and sets first to its first cell in the chain step's order, the lowest cell of its
+// leftmost column.
+int32_t MeasureGroupThrough(int32_t column, int32_t row, uint64_t (&reached)[2], int32_t& first) {
+  const int32_t colour = Puzzle.Board[column][row];
+  int32_t pending[BoardColumns * FieldRows];
+  int count = 0;
+  int32_t size = 0;
+  auto visit = [&](int32_t c, int32_t r) {
+    const int32_t index = c * FieldRows + r;
+    uint64_t& word = reached[index >> 6];
+    const uint64_t bit = uint64_t{1} << (index & 63);
+    if ((word & bit) != 0 || Puzzle.Board[c][r] != colour) return;
+    word |= bit;
+    pending[count++] = index;
+  };
+  first = column * FieldRows + row;
+  visit(column, row);
+  while (count > 0) {
+    const int32_t index = pending[--count];
+    ++size;
+    if (index < first) first = index;
+    const int32_t c = index / FieldRows, r = index % FieldRows;
+    if (c > 0) visit(c - 1, r);
+    if (c < BoardColumns - 1) visit(c + 1, r);
+    if (r > 0) visit(c, r - 1);
+    if (r < FieldRows - 1) visit(c, r + 1);
   }
-  return false;
+  return size;
+}
+
+// One chain step on a board whose groups of four or more all hold one of the given cells. It marks
+// the same groups, appends the same board and pops in the same order as RunChainStep, measuring only
+// the groups through those cells; VisitedCells, PopMarks and groupColor, which only the chain step
+// itself reads, are left as they were.
+void RunChainStepThrough(const FieldCell* cells, int cellCount) {
+  Chain.poppedCells = 0;
+  uint64_t reached[2] = {0, 0};
+  int32_t marks[BoardColumns * FieldRows / 4];
+  int markCount = 0;
+  for (int i = 0; i < cellCount; ++i) {
+    const int32_t column = cells[i].column, row = cells[i].row;
+    const int32_t code = Puzzle.Board[column][row];
+    const int32_t index = column * FieldRows + row;
+    if (code < CellRed || code > CellPurple || (reached[index >> 6] >> (index & 63) & 1u) != 0) continue;
+    int32_t first = 0;
+    if (MeasureGroupThrough(column, row, reached, first) < 4) continue;
+    int at = markCount++;
+    for (; at > 0 && marks[at - 1] > first; --at) marks[at] = marks[at - 1];
+    marks[at] = first;
+  }
+  if (markCount == 0) return;
+
+  Chain.historySavePending = 1;
+  SaveBoardToHistory();  // the board as it was before the pops
+  ++Chain.chainCount;
+  for (int i = 0; i < markCount; ++i) {
+    Chain.PopGroup(marks[i] / FieldRows, marks[i] % FieldRows);
+    if (Chain.groupTargetCells > Chain.largestTargetGroup) Chain.largestTargetGroup = Chain.groupTargetCells;
+    ++Chain.groupsPoppedInStep;
+    Chain.groupTargetCells = 0;
+  }
+}
+
+// Runs chain steps until one pops nothing, letting the cells fall and testing the step after each.
+// The first step is the full chain step unless the given cells (those the piece filled) are the only
+// places a group can be; every later step looks only through the cells that fell.
+void RunChainLoop(int32_t t, int32_t depth, FieldCell* cells, int cellCount, bool fullFirstStep) {
+  const EarlierMoves earlier = SumEarlierMoves(depth);
+  for (bool full = fullFirstStep;; full = false) {
+    if (full) {
+      Chain.chainStepRequested = 1;
+      RunChainStep();
+    } else {
+      RunChainStepThrough(cells, cellCount);
+    }
+    UpdateLineTotals(depth, earlier);
+    // After a step that popped nothing the settled board is as it was: the gravity pass would move
+    // nothing.
+    if (Chain.poppedCells != 0) SettleAfterPops(cells, cellCount);
+    TestStep(t);
+    for (int32_t k = 0; k < ColorCount; ++k) Chain.ColorsPoppedInStep[k] = 0;
+    Chain.targetPoppedInStep = 0;
+    Chain.largestTargetGroup = 0;
+    Chain.groupsPoppedInStep = 0;
+    if (Chain.poppedCells == 0) return;
+  }
 }
 
 }  // namespace
@@ -206,16 +292,14 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
 
   // Past the first depth the move starts on a settled board without groups (the final board of the
   // move before), so the piece can be dropped straight into place and only groups through its cells
-  // can pop. When none can, the first chain step would find nothing: it is skipped, and so is the
-  // gravity pass after it, which would move nothing. VisitedCells and groupColor, which only the
-  // chain step reads, then keep what the last full step left.
-  LandedCell landed[4];
-  int landedCount = 0;
-  bool firstStepPops = true;
+  // can pop.
+  FieldCell cells[BoardColumns * BoardRows];
+  int cellCount = 0;
+  bool fullFirstStep = true;
   dropPending = 1;
-  if (depth > 0 && LandPiece(landed, landedCount)) {
+  if (depth > 0 && LandPiece(cells, cellCount)) {
     dropPending = 0;
-    firstStepPops = LandedCellsFormGroup(landed, landedCount);
+    fullFirstStep = false;
   } else {
     ApplyGravity();
   }
@@ -223,14 +307,7 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
     for (int32_t row = SavedRows; row < BoardRows; ++row) Board[column][row] = CellEmpty;
   }
 
-  if (firstStepPops) {
-    RunChainLoop(t, depth);
-  } else {
-    // The one step of the chain, which pops nothing: every step counter is still 0.
-    Chain.poppedCells = 0;
-    UpdateLineTotals(depth);
-    TestStep(t);
-  }
+  RunChainLoop(t, depth, cells, cellCount, fullFirstStep);
   Chain.historySavePending = 1;
   SaveBoardToHistory();
 
@@ -264,7 +341,7 @@ void PuzzleState::CountBoardStats() {
   // nothing.
   constexpr int TargetShift = 56;
   uint64_t increments[16] = {};
-  for (int32_t code = CellRed; code <= CellPurple; ++code) increments[code] = uint64_t{1} << (8 * (code - 1));
+  for (int32_t code = 0; code < 16; ++code) increments[code] = ColourIncrements[code];
   increments[CellIron] = uint64_t{1} << 40;
   increments[CellHard] = uint64_t{1} << 48;
   for (int32_t code = 0; code < 10; ++code) {
@@ -285,21 +362,19 @@ void PuzzleState::CountBoardStats() {
   ironCount = counter(board, 40);
   hardCount = counter(board, 48);
 
-  int32_t pieceCells[ColorCount] = {};
-  pieceColorCells = 0;
+  // The pieces not yet placed, with packed counters of the five colours (at most 112 cells).
+  uint64_t pieces = 0;
   if (pieceIndex < SequenceLength) {
-    const int32_t cellCount = feverMode == 0 ? 2 : 4;
-    for (int32_t i = pieceIndex < 0 ? 0 : pieceIndex; i < SequenceLength; ++i) {
-      const int32_t* cells = feverMode == 0 ? ClassicSequence[i] : FeverSequence[i];
-      for (int32_t j = 0; j < cellCount; ++j) {
-        const int32_t code = cells[j];
-        if (code >= CellRed && code <= CellPurple) ++pieceCells[code - 1];
-      }
-    }
+    const int32_t first = pieceIndex < 0 ? 0 : pieceIndex;
+    const int32_t* cells = feverMode == 0 ? &ClassicSequence[first][0] : &FeverSequence[first][0];
+    const int32_t cellCount = (SequenceLength - first) * (feverMode == 0 ? 2 : 4);
+    for (int32_t i = 0; i < cellCount; ++i) pieces += ColourIncrements[CodeSlot(cells[i])];
   }
+  pieceColorCells = 0;
   for (int32_t k = 0; k < ColorCount; ++k) {
-    pieceColorCells += pieceCells[k];
-    ColorTotals[k] = static_cast<double>(counter(board, 8 * k) + pieceCells[k]);
+    const int32_t inPieces = counter(pieces, 8 * k);
+    pieceColorCells += inPieces;
+    ColorTotals[k] = static_cast<double>(counter(board, 8 * k) + inPieces);
   }
 }
 

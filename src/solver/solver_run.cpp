@@ -72,12 +72,8 @@ void PuzzleState::RecordAnswer() {
   shapeIsNew = 1;
   for (int32_t i = 0; i < shapeCount; ++i) {
     const int32_t(*known)[SavedRows] = SolutionStore[ShapeAnswers[i]][ShapeBoardIndex(ShapeAnswers[i])];
-    equalCells = 0;
-    for (int32_t column = 0; column < BoardColumns; ++column) {
-      for (int32_t row = 0; row < SavedRows; ++row) {
-        if (shape[column][row] == known[column][row]) ++equalCells;
-      }
-    }
+    // Only whether all 78 cells are equal matters, so the boards are compared whole.
+    equalCells = std::memcmp(shape, known, sizeof(SavedBoard)) == 0 ? BoardColumns * SavedRows : 0;
     if (equalCells == BoardColumns * SavedRows) {
       shapeIsNew = 0;
       break;
