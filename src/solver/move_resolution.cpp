@@ -63,7 +63,7 @@ void TestMoveEnd(int32_t t) {
     Puzzle.RecordAnswer();
     return;
   }
-  uint8_t* flag = nullptr;
+  uint8_t* flag;  // the conditions tested step by step, through the flag that their steps set
   switch (t) {
     case 5: case 6: flag = &Puzzle.colorsMet; break;
     case 7: case 8: flag = &Puzzle.targetStepMet; break;
@@ -73,7 +73,7 @@ void TestMoveEnd(int32_t t) {
     case 15: case 16: flag = &Puzzle.largestGroupMet; break;
     default: return;
   }
-  if (flag != nullptr && *flag == 1) {
+  if (*flag == 1) {
     Puzzle.RecordAnswer();
     *flag = 0;
   }
@@ -293,7 +293,7 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
   // Past the first depth the move starts on a settled board without groups (the final board of the
   // move before), so the piece can be dropped straight into place and only groups through its cells
   // can pop.
-  FieldCell cells[BoardColumns * BoardRows];
+  FieldCell cells[BoardColumns * FieldRows];
   int cellCount = 0;
   bool fullFirstStep = true;
   dropPending = 1;
