@@ -347,13 +347,18 @@ void PuzzleState::CountBoardStats() {
   for (int32_t code = 0; code < 10; ++code) {
     if (IsBoardTarget(code, conditionColor)) increments[code] += uint64_t{1} << TargetShift;
   }
-  uint64_t field = 0;
+  // Even and odd rows add up apart, so that the additions do not wait on each other.
+  uint64_t evenRows = 0, oddRows = 0;
   uint64_t topRow = 0;
   for (int32_t column = 0; column < BoardColumns; ++column) {
     const int32_t* cells = Board[column];
-    for (int32_t row = 0; row < FieldRows; ++row) field += increments[CodeSlot(cells[row])];
+    for (int32_t row = 0; row < FieldRows; row += 2) {
+      evenRows += increments[CodeSlot(cells[row])];
+      oddRows += increments[CodeSlot(cells[row + 1])];
+    }
     topRow += increments[CodeSlot(cells[FieldRows])];
   }
+  const uint64_t field = evenRows + oddRows;
   const uint64_t board = field + topRow;
   auto counter = [](uint64_t packed, int shift) { return static_cast<int32_t>((packed >> shift) & 0xFFu); };
 
