@@ -111,6 +111,18 @@ TEST_F(ConditionTest, DownWithEnterChoosesTheLineBelow) {
   }
 }
 
+TEST_F(ConditionTest, ListKeysActInTheFrameThatOpensTheList) {
+  // C, Down and Enter in one menu frame: the list takes Down and Enter at once and the prompt follows.
+  Puzzle.conditionCursor = 4;
+  fake::QueueNumber(6);
+  RunKeyFrames({{KeyC, KeyDown, KeyEnter}});
+  EXPECT_EQ(Puzzle.conditionType, 5);
+  EXPECT_EQ(Puzzle.conditionCount, 6);
+  EXPECT_EQ(Puzzle.editorMode, 0);
+  ASSERT_EQ(fake::NumberRequests().size(), 1u);
+  EXPECT_EQ(TextAt(DrawnFrames()[0], 100, 40), "n = ");
+}
+
 TEST_F(ConditionTest, ListOpensOnTheLineLastHighlighted) {
   Puzzle.conditionType = 9;  // as an address might have set it
   fake::QueueNumber(4);

@@ -93,6 +93,7 @@ const BoardCase kBoardCases[] = {
     {"OverwriteWithZeroEmpties", "1203", 1, false, {Digit(0)}, "1003", -1},
     {"OverwriteSeveralDigitsHighestStays", "1203", 0, false, {Digit(7), Digit(2), Digit(4)}, "7203", -1},
     {"InsertBelowGap", "1203", 0, true, {Digit(5)}, "5123", 2},
+    {"InsertBelowGapStillEmptiesRow13", "1203000000000" "6", 0, true, {Digit(5)}, "5123000000000" "0", 2},
     {"DeleteBelowGap", "12034", 0, true, {Digit(0)}, "20034", -1},
     {"DeleteClosesUpToFirstGapOnly", "12340567", 1, true, {Digit(0)}, "13400567", -1},
     {"DeleteInRow12TakesRow13", "1234512345123" "6", 12, true, {Digit(0)}, "1234512345126" "6", -1},
@@ -137,6 +138,20 @@ TEST_F(EditorTest, InsertKeyTogglesAndActsWithADigitOfTheSameFrame) {
   RunKeyFrames({{KeyZ}, {KeyI, Digit(5)}, {KeyI, Digit(0)}});
   EXPECT_EQ(Puzzle.insertMode, 0);
   EXPECT_EQ(ColumnText(0), Padded("012"));
+}
+
+TEST_F(EditorTest, EditorKeysActInTheFrameThatOpensTheEditor) {
+  // The menu keys act before the editors, so a digit and an arrow pressed with Z or X already edit.
+  RunKeyFrames({{KeyZ, Digit(5), KeyUp}});
+  EXPECT_EQ(Puzzle.Board[0][0], 5);
+  EXPECT_EQ(Puzzle.editCursorY, 1);
+  EXPECT_EQ(CursorBoxes(DrawnFrames()[0]), std::vector<std::string>{"360,420,380,440"});
+
+  SetUp();
+  RunKeyFrames({{KeyX, Digit(3), KeyDown}});
+  EXPECT_EQ(Puzzle.ClassicSequence[0][0], 3);
+  EXPECT_EQ(Puzzle.editCursorX, 1);
+  EXPECT_EQ(CursorBoxes(DrawnFrames()[0]), std::vector<std::string>{"540,240,560,260"});
 }
 
 TEST_F(EditorTest, MenuZClearsInsertModeAndMenuKeysDoNotEditTheBoard) {
