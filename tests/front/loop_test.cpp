@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fake_platform.h"
@@ -146,6 +147,72 @@ TEST_F(LoopTest, SlowFramesSleepNotAndShowTheirRate) {
   EXPECT_EQ(figures[60], "24.6");
   // Window 2 spans the same 61 clock reads (frame 61's measure and 60 pacing reads).
   EXPECT_EQ(figures[120], "24.6");
+}
+
+TEST_F(LoopTest, ALongFrameCostsTheSleepsUntilTheBudgetCatchesUp) {
+  struct Case {
+    int32_t delay;  // ms the third frame's work takes
+    std::vector<int> firstSleeps;
+    size_t sleeps;  // over 121 frames
+    std::string firstRate;
+  };
+  const Case cases[] = {
+      // 133 ms in after frame 3: frames 3-8 (budgets 50 ... 133) run without sleeping, frame 9 sleeps 17.
+      {100, {16, 17, 17, 16}, 115, "60.0"},
+      // Past the window's 1000 ms: no later frame of that window sleeps; the next window is paced again.
+      {1500, {16, 17, 16, 17}, 63, "39.1"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    fake::DelayAtKeyRead(3, c.delay);
+    fake::PushIdleFrames(120);
+    fake::PushFrameKeys({KeyEsc});
+    RunMainLoop();
+
+    const std::vector<int>& sleeps = fake::Sleeps();
+    ASSERT_GE(sleeps.size(), 4u) << c.delay;
+    EXPECT_EQ(std::vector<int>(sleeps.begin(), sleeps.begin() + 4), c.firstSleeps) << c.delay;
+    EXPECT_EQ(sleeps.size(), c.sleeps) << c.delay;
+    const std::vector<std::string> figures = RateFigures();
+    ASSERT_EQ(figures.size(), 121u);
+    EXPECT_EQ(figures[60], c.firstRate) << c.delay;
+    EXPECT_EQ(figures[120], "60.0") << c.delay;
+  }
+}
+
+TEST_F(LoopTest, AFrameDrawsTheRateThenLinesAndTextsThenTheCells) {
+  Puzzle.Board[0][12] = CellRed;  // on the 13th row's band
+  fake::PushFrameKeys({KeyEsc});
+  RunMainLoop();
+
+  const std::vector<fake::DrawCall>& d = fake::Draws();
+  auto first = [&d](auto matches) {
+    size_t i = 0;
+    while (i < d.size() && !matches(d[i])) ++i;
+    return i;
+  };
+  const size_t band = first([](const fake::DrawCall& c) { return c.kind == fake::Call::Box && c.x1 == 363; });
+  const size_t line = first([](const fake::DrawCall& c) { return c.kind == fake::Call::Text && c.x1 == 360; });
+  const size_t cell = first([](const fake::DrawCall& c) { return c.kind == fake::Call::Circle; });
+  ASSERT_LT(cell, d.size());
+  EXPECT_EQ(d[0].kind, fake::Call::Clear);
+  EXPECT_EQ(d[1].kind, fake::Call::Text);
+  EXPECT_EQ(d[1].x1, 600);
+  EXPECT_EQ(d[2].kind, fake::Call::Line);  // the left wall opens the fixed lines
+  EXPECT_EQ(d[2].x1, 360);
+  EXPECT_LT(band, line);
+  EXPECT_LT(line, cell);  // the cell goes over the band
+  EXPECT_EQ(cell + 2, d.size());
+  EXPECT_EQ(d.back().kind, fake::Call::Present);
+}
+
+TEST_F(LoopTest, AScreenEnteredByAMenuKeyTakesItsKeysInTheSameFrame) {
+  // O opens the export screen and Enter, read in the same frame, writes the address at once.
+  fake::PushFrameKeys({KeyO, KeyEnter, KeyEsc});
+  RunMainLoop();
+  EXPECT_EQ(fake::clipboardWrites, 1);
+  EXPECT_EQ(Puzzle.editorMode, 0);
+  EXPECT_TRUE(fake::HasText(fake::Draws(), 20, 80, "Esc:終了"));  // drawn after the writer's return
 }
 
 TEST_F(LoopTest, TheSolveRunsAtTheStartOfTheFrameAfterF) {

@@ -27,6 +27,8 @@ std::vector<DrawCall> draws;
 std::vector<NumberRequest> numberRequests;
 std::vector<int> sleeps;
 int closeAtCall = 0;
+int delayAtRead = 0;
+int32_t delayMilliseconds = 0;
 
 void Record(DrawCall call) { draws.push_back(std::move(call)); }
 DrawCall Make(Call kind, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0) {
@@ -47,6 +49,8 @@ void Reset() {
   numberRequests.clear();
   sleeps.clear();
   closeAtCall = 0;
+  delayAtRead = 0;
+  delayMilliseconds = 0;
   clipboard.clear();
   clipboardHasText = false;
   clipboardWrites = 0;
@@ -65,6 +69,10 @@ void PushIdleFrames(int n) {
   for (int i = 0; i < n; ++i) keyScript.emplace_back();
 }
 void CloseWindowAtMessageCall(int n) { closeAtCall = n; }
+void DelayAtKeyRead(int n, int32_t milliseconds) {
+  delayAtRead = n;
+  delayMilliseconds = milliseconds;
+}
 void QueueNumber(int value) { numberQueue.push_back(value); }
 
 std::vector<DrawCall>& Draws() { return draws; }
@@ -156,8 +164,11 @@ void DrawFormattedText(int x, int y, uint32_t color, const char* format, ...) {
   DrawText(x, y, color, buffer);
 }
 
+static void AdvanceClock(int32_t milliseconds);
+
 void ReadAllKeys(uint8_t keys[256]) {
   ++keyReads;
+  if (keyReads == delayAtRead) AdvanceClock(delayMilliseconds);
   std::memset(keys, 0, 256);
   if (keyScript.empty()) return;
   for (int k : keyScript.front()) keys[k & 0xFF] = 1;

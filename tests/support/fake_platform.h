@@ -36,6 +36,9 @@ void PushFrameKeys(std::initializer_list<int> keysDown);
 void PushFrameKeys(const std::vector<int>& keysDown);
 // Appends n frames with no key down.
 void PushIdleFrames(int n);
+// At the n-th key read (1 = the first frame's) the clock jumps ahead by `milliseconds` first, as if
+// the work since the previous read had taken that long. One jump at a time; Reset removes it.
+void DelayAtKeyRead(int n, int32_t milliseconds);
 
 // The window reports closing from the n-th call of ProcessMessages on (1 = at start-up); 0 = never.
 void CloseWindowAtMessageCall(int n);
