@@ -196,6 +196,11 @@ TEST_F(SimulationTest, KeysStopAtTheWalls) {
        4, 1000, {"....24", "....13", "......"}},
       {"four cells turn in column 0", true, {1, 2, 3, 4}, {{KeyLeft}, {KeyLeft}, {KeyLeft}, {KeyZ}},
        0, 1001, {"43....", "21....", "......"}},
+      // The pair rules at the walls do not hold a 2 x 2 piece back.
+      {"four cells turned left go to column 0", true, {1, 2, 3, 4}, {{KeyZ}, {KeyLeft}, {KeyLeft}},
+       0, 1001, {"43....", "21....", "......"}},
+      {"four cells turned down turn back in column 0", true, {1, 2, 3, 4},
+       {{KeyZ}, {KeyZ}, {KeyLeft}, {KeyLeft}, {KeyX}}, 0, 1001, {"43....", "21....", "......"}},
       // Z acts first; X then tests the counter Z left, so only a blocked Z lets X show.
       {"Z and X together, Z blocked", false, {1, 2}, {{KeyLeft}, {KeyLeft}, {KeyZ, KeyX}},
        0, 999, {"......", "12....", "......"}},
@@ -331,6 +336,25 @@ TEST_F(SimulationTest, TheFilledTwelfthRowOfTheThirdColumnBlocksPlay) {
     EXPECT_EQ(Puzzle.editorMode, 0);
     EXPECT_EQ(Field(13), Dots(start));
   }
+}
+
+TEST_F(SimulationTest, APendingChainIsPlayedWhileTheThirdColumnIsFull) {
+  // Column 2 is filled to row 11; four reds wait in columns 3-5. The chain comes before the block.
+  SetBoardRows({"003000", "004000", "003000", "004000", "003000", "004000",
+                "003000", "004000", "003000", "004000", "003100", "004111"});
+  SetPairs({{1, 2}});
+  Play({{KeyS}, {KeyDown}});
+  EXPECT_EQ(Field(2), (Rows{"..3...", "..4..."}));
+  EXPECT_EQ(Chain.historyStep, 2);
+  // The chain is played out, so the index moves on; play stays blocked and shows no piece.
+  EXPECT_EQ(Puzzle.pieceIndex, 1);
+  EXPECT_EQ(Dots(PieceRows()), kEmptyPieceRows);
+
+  // Up takes the step back: the reds wait again.
+  Play({{KeyUp}});
+  EXPECT_EQ(Field(2), (Rows{"..31..", "..4111"}));
+  EXPECT_EQ(Puzzle.pieceIndex, 0);
+  EXPECT_EQ(Chain.historyStep, 1);
 }
 
 TEST_F(SimulationTest, TheTwelfthRowOfTheFourthColumnDoesNotBlock) {
