@@ -236,6 +236,8 @@ TEST_F(AddressForms, ConditionCharactersOutsideTheTablesLeaveTheirMembers) {
       {"?___b8", 10, 3, 9},   // type only; the text ends early
       {"?___", 4, 3, 9},      // nothing after the last "__"
       {"?___R7z", 16, 7, 35},
+      {"?___U8A", 4, 3, 9},   // the table is case-sensitive; count "A" (36) is the first past "z"
+      {"?___y7-", 4, 7, 9},   // "-" and "." stand for 62 and 63, no count
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -108,6 +108,17 @@ TEST_F(AddressScreensTest, ClassicImportChoosesTheReaderByTheCharacterAfterTheFi
   EXPECT_EQ(Puzzle.editorMode, 0);
   EXPECT_EQ(Rows(1), std::vector<std::string>{"000010"});
 
+  // Only the character after the first "?" counts: a later "?~" does not make it the digit form,
+  // and a "?" at index 99 is still followed by the character at index 100.
+  SetUp();
+  Import(ClassicBeginning + "8___200&back=?~9");
+  EXPECT_EQ(Rows(1), std::vector<std::string>{"000010"});
+
+  SetUp();
+  Import(std::string(99, 'x') + "?~8___200");
+  EXPECT_EQ(Puzzle.editorMode, 0);
+  EXPECT_EQ(Rows(1), std::vector<std::string>{"800000"});
+
   SetUp();
   Import(ClassicBeginning + "~009.0.112233807_c1s181__G1c");
   EXPECT_EQ(Rows(4), (std::vector<std::string>{"009000", "000000", "112233", "807000"}));
