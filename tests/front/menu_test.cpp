@@ -156,6 +156,27 @@ TEST_F(MenuTest, LAndATogetherStillDropTheBoard) {
   EXPECT_EQ(BoardText(3), (std::vector<std::string>{"000000", "000000", "000001"}));
 }
 
+// D or S with A in one frame: the screen's first board is not saved yet, so there is nothing to
+// rewind to; the board the user drew stays (and D's drop and history append are still served).
+TEST_F(MenuTest, DOrSWithAKeepsTheUsersBoard) {
+  for (int key : {KeyD, KeyS}) {
+    SetUp();
+    SetBoardRows({"300000", "000000", "000000"});  // an older board in the history's first slot
+    Chain.historySavePending = 1;
+    SaveBoardToHistory();
+    RewindHistory();
+    SetBoardRows({"000000", "000002", "000001"});  // the board the user has drawn since
+    fake::PushFrameKeys({key, KeyA});
+    fake::PushFrameKeys({KeyEsc});
+    RunMainLoop();
+    const std::string name = key == KeyD ? "D" : "S";
+    EXPECT_EQ(Puzzle.editorMode, 0) << name;
+    EXPECT_EQ(BoardText(3), (std::vector<std::string>{"000000", "000002", "000001"})) << name;
+    EXPECT_EQ(Chain.historyStep, 1) << name;
+    EXPECT_EQ(SavedBoardText(Chain.BoardHistory[0])[12], "000001") << name;
+  }
+}
+
 TEST_F(MenuTest, FShowsTheSearchingScreenForOneFrame) {
   fake::PushFrameKeys({KeyF, KeyEsc});
   RunMainLoop();
