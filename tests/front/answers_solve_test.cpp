@@ -10,6 +10,7 @@
 #include "fake_platform.h"
 #include "front/front.h"
 #include "rules/records.h"
+#include "front_support.h"
 #include "test_support.h"
 
 namespace {
@@ -17,24 +18,7 @@ namespace {
 using Rows = std::vector<std::string>;
 using nlohmann::json;
 
-class AnswersSolveTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRecords();
-    ResetFrontGlobals();
-    fake::Reset();
-  }
-};
-
-void Play(const std::vector<std::vector<int>>& taps) {
-  for (const std::vector<int>& keys : taps) {
-    fake::PushFrameKeys(keys);
-    fake::PushIdleFrames(1);
-  }
-  fake::PushFrameKeys({KeyEsc});
-  RunMainLoop();
-  ResetFrontGlobals();
-}
+using AnswersSolveTest = FrontTest;
 
 const json& SolverCase(const std::string& name) {
   static const json cases = [] {
@@ -65,7 +49,7 @@ void Solve(const json& puzzle) {
   Puzzle.conditionCount = puzzle["conditionCount"];
   Puzzle.conditionColor = puzzle["conditionColor"];
   Puzzle.feverMode = puzzle["feverMode"];
-  Play({{KeyF}});
+  PlayTaps({{KeyF}});
   ASSERT_EQ(Puzzle.editorMode, 10);
 }
 
@@ -75,12 +59,12 @@ void WalkShownAnswer(const json& boards) {
   const size_t last = boards.size() - 1;
   for (size_t step = 0; step <= last; ++step) {
     ASSERT_EQ(BoardText(SavedRows), boards[step].get<Rows>()) << "board " << step;
-    Play({{KeyDown}});
+    PlayTaps({{KeyDown}});
   }
   EXPECT_EQ(BoardText(SavedRows), boards[last].get<Rows>()) << "Down on the last board";
-  for (size_t step = last; step-- > 0;) Play({{KeyUp}});
+  for (size_t step = last; step-- > 0;) PlayTaps({{KeyUp}});
   EXPECT_EQ(BoardText(SavedRows), boards[0].get<Rows>());
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(BoardText(SavedRows), boards[0].get<Rows>()) << "Up on the first board";
 }
 
@@ -101,13 +85,13 @@ TEST_F(AnswersSolveTest, AnswersChosenByNumberAndByShapeShowTheirBoards) {
     ASSERT_EQ(Puzzle.answerCount, expect["answerCount"].get<int>());
 
     fake::QueueNumber(c.answer);
-    Play({{KeyF}});
+    PlayTaps({{KeyF}});
     EXPECT_EQ(fake::NumberRequests().back().maxValue, expect["answerCount"].get<int>());
     EXPECT_EQ(Puzzle.editorMode, 12);
     WalkShownAnswer(expect["answers"][std::to_string(c.answer - 1)]);
 
     fake::QueueNumber(c.shape);
-    Play({{KeyG}});
+    PlayTaps({{KeyG}});
     EXPECT_EQ(fake::NumberRequests().back().maxValue, expect["shapeCount"].get<int>());
     EXPECT_EQ(Puzzle.editorMode, 14);
     const int first = expect["ShapeAnswers"][static_cast<size_t>(c.shape - 1)];
@@ -116,18 +100,18 @@ TEST_F(AnswersSolveTest, AnswersChosenByNumberAndByShapeShowTheirBoards) {
 
     // B and F together in mode 14: the answer prompt, then B and G together: the shape prompt.
     fake::QueueNumber(1);
-    Play({{KeyDown}, {KeyB, KeyF}});
+    PlayTaps({{KeyDown}, {KeyB, KeyF}});
     EXPECT_EQ(Puzzle.editorMode, 12);
     EXPECT_EQ(fake::NumberRequests().back().maxValue, expect["answerCount"].get<int>());
     EXPECT_EQ(BoardText(SavedRows), expect["answers"]["0"][0].get<Rows>());
     fake::QueueNumber(1);
-    Play({{KeyB, KeyG}});
+    PlayTaps({{KeyB, KeyG}});
     EXPECT_EQ(Puzzle.editorMode, 14);
     EXPECT_EQ(fake::NumberRequests().back().maxValue, expect["shapeCount"].get<int>());
     EXPECT_EQ(Puzzle.shownAnswer, expect["ShapeAnswers"][0].get<int>() + 1);
 
     // A goes back to the menu with the solver's start board.
-    Play({{KeyA}});
+    PlayTaps({{KeyA}});
     EXPECT_EQ(Puzzle.editorMode, 0);
     EXPECT_EQ(BoardText(SavedRows), expect["answers"]["0"][0].get<Rows>());
   }
@@ -137,7 +121,7 @@ TEST_F(AnswersSolveTest, NoAnswerAndAFullStoreOpenNoPrompt) {
   // No answer.
   Solve(SolverCase("t00-classic-1001")["puzzle"]);
   ASSERT_EQ(Puzzle.answerCount, 0);
-  Play({{KeyF}});
+  PlayTaps({{KeyF}});
   EXPECT_EQ(Puzzle.editorMode, 10);
 
   // More answers than the store holds: purple pairs pop against the purple columns in many ways.
@@ -150,10 +134,10 @@ TEST_F(AnswersSolveTest, NoAnswerAndAFullStoreOpenNoPrompt) {
   }
   Puzzle.conditionType = 1;
   Puzzle.conditionCount = 1;
-  Play({{KeyF}});
+  PlayTaps({{KeyF}});
   ASSERT_EQ(Puzzle.editorMode, 10);
   ASSERT_EQ(Puzzle.answerCount, AnswerCapacity);
-  Play({{KeyF}});
+  PlayTaps({{KeyF}});
   EXPECT_EQ(Puzzle.editorMode, 10);
   EXPECT_TRUE(fake::NumberRequests().empty());
 }

@@ -8,30 +8,14 @@
 #include "fake_platform.h"
 #include "front/front.h"
 #include "rules/records.h"
+#include "front_support.h"
 #include "test_support.h"
 
 namespace {
 
 const char* const kPromptText = "表示したい解答番号を入力してください";
 
-class AnswersTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRecords();
-    ResetFrontGlobals();
-    fake::Reset();
-  }
-};
-
-void Play(const std::vector<std::vector<int>>& taps) {
-  for (const std::vector<int>& keys : taps) {
-    fake::PushFrameKeys(keys);
-    fake::PushIdleFrames(1);
-  }
-  fake::PushFrameKeys({KeyEsc});
-  RunMainLoop();
-  ResetFrontGlobals();
-}
+using AnswersTest = FrontTest;
 
 // Board s of answer a has a + 1 in cell (0, 0) and s + 1 in cell (1, 0), so the bottom row reads
 // which board is shown.
@@ -70,7 +54,7 @@ TEST_F(AnswersTest, FOpensTheAnswerPromptOnlyForOneTo999Answers) {
     Puzzle.answerCount = c.answers;
     Puzzle.shapeCount = c.answers;
     fake::QueueNumber(1);
-    Play({{KeyF}});
+    PlayTaps({{KeyF}});
     if (c.opens) {
       ASSERT_EQ(fake::NumberRequests().size(), 1u);
       const fake::NumberRequest& request = fake::NumberRequests()[0];
@@ -94,28 +78,28 @@ TEST_F(AnswersTest, FOpensTheAnswerPromptOnlyForOneTo999Answers) {
 TEST_F(AnswersTest, DownAndUpStayWithinTheChosenAnswer) {
   SolvedWith({2, 3, 1}, {0, 2});
   fake::QueueNumber(2);
-  Play({{KeyF}});
+  PlayTaps({{KeyF}});
   EXPECT_EQ(Puzzle.editorMode, 12);
   EXPECT_EQ(ShownRow(), BoardMark(1, 0));
 
-  Play({{KeyUp}});  // on the first board
+  PlayTaps({{KeyUp}});  // on the first board
   EXPECT_EQ(ShownRow(), BoardMark(1, 0));
-  Play({{KeyDown}, {KeyDown}});
+  PlayTaps({{KeyDown}, {KeyDown}});
   EXPECT_EQ(ShownRow(), BoardMark(1, 2));
-  Play({{KeyDown, KeyUp}});  // together: no change before the last board
+  PlayTaps({{KeyDown, KeyUp}});  // together: no change before the last board
   EXPECT_EQ(ShownRow(), BoardMark(1, 2));
-  Play({{KeyDown}, {KeyDown}});  // the second is on the last board
+  PlayTaps({{KeyDown}, {KeyDown}});  // the second is on the last board
   EXPECT_EQ(ShownRow(), BoardMark(1, 3));
   EXPECT_EQ(Puzzle.shownStep, 3);
-  Play({{KeyDown, KeyUp}});  // together on the last board: one back
+  PlayTaps({{KeyDown, KeyUp}});  // together on the last board: one back
   EXPECT_EQ(ShownRow(), BoardMark(1, 2));
-  Play({{KeyUp}, {KeyUp}, {KeyUp}});
+  PlayTaps({{KeyUp}, {KeyUp}, {KeyUp}});
   EXPECT_EQ(ShownRow(), BoardMark(1, 0));
 
   // Choosing the same answer again starts it over at its first board.
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   fake::QueueNumber(2);
-  Play({{KeyB}});
+  PlayTaps({{KeyB}});
   EXPECT_EQ(Puzzle.shownStep, 0);
   EXPECT_EQ(ShownRow(), BoardMark(1, 0));
 }
@@ -124,7 +108,7 @@ TEST_F(AnswersTest, GChoosesAnAnswerByItsShape) {
   SolvedWith({2, 3, 1}, {0, 2});
   fake::QueueNumber(1);
   fake::QueueNumber(2);
-  Play({{KeyF}, {KeyG}});
+  PlayTaps({{KeyF}, {KeyG}});
 
   ASSERT_EQ(fake::NumberRequests().size(), 2u);
   EXPECT_EQ(fake::NumberRequests()[1].maxValue, 2);
@@ -135,30 +119,30 @@ TEST_F(AnswersTest, GChoosesAnAnswerByItsShape) {
   EXPECT_EQ(ShownRow(), BoardMark(2, 0));
 
   // Browsing by shape stops at the answer's last board too.
-  Play({{KeyDown}, {KeyDown}});
+  PlayTaps({{KeyDown}, {KeyDown}});
   EXPECT_EQ(ShownRow(), BoardMark(2, 1));
-  Play({{KeyUp}, {KeyUp}});
+  PlayTaps({{KeyUp}, {KeyUp}});
   EXPECT_EQ(ShownRow(), BoardMark(2, 0));
 }
 
 TEST_F(AnswersTest, OfTwoPromptKeysInOneFrameTheSecondWins) {
   SolvedWith({2, 3, 1}, {0, 2});
   fake::QueueNumber(1);
-  Play({{KeyF}});
+  PlayTaps({{KeyF}});
   ASSERT_EQ(Puzzle.editorMode, 12);
 
   // B and G in mode 12: the shape prompt.
   fake::QueueNumber(1);
-  Play({{KeyB, KeyG}});
+  PlayTaps({{KeyB, KeyG}});
   ASSERT_EQ(fake::NumberRequests().size(), 2u);
   EXPECT_EQ(fake::NumberRequests()[1].maxValue, 2);
   EXPECT_EQ(Puzzle.editorMode, 14);
   EXPECT_EQ(Puzzle.shownAnswer, 1);
 
   // B and F in mode 14: the answer prompt.
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   fake::QueueNumber(3);
-  Play({{KeyB, KeyF}});
+  PlayTaps({{KeyB, KeyF}});
   ASSERT_EQ(fake::NumberRequests().size(), 3u);
   EXPECT_EQ(fake::NumberRequests()[2].maxValue, 3);
   EXPECT_EQ(Puzzle.editorMode, 12);
@@ -167,9 +151,9 @@ TEST_F(AnswersTest, OfTwoPromptKeysInOneFrameTheSecondWins) {
 
   // B alone in mode 14 reopens the shape prompt.
   fake::QueueNumber(1);
-  Play({{KeyG}});
+  PlayTaps({{KeyG}});
   fake::QueueNumber(2);
-  Play({{KeyB}});
+  PlayTaps({{KeyB}});
   EXPECT_EQ(fake::NumberRequests().back().maxValue, 2);
   EXPECT_EQ(Puzzle.editorMode, 14);
   EXPECT_EQ(Puzzle.shownAnswer, 3);
@@ -178,10 +162,10 @@ TEST_F(AnswersTest, OfTwoPromptKeysInOneFrameTheSecondWins) {
 TEST_F(AnswersTest, APromptEndedWithoutANumberTakesTheSmallest) {
   // With nothing typed (the window closing), the fake input ends with the smallest value.
   SolvedWith({2, 3, 1}, {1, 2});
-  Play({{KeyF}});
+  PlayTaps({{KeyF}});
   EXPECT_EQ(Puzzle.editorMode, 12);
   EXPECT_EQ(Puzzle.shownAnswer, 1);
-  Play({{KeyG}});
+  PlayTaps({{KeyG}});
   EXPECT_EQ(Puzzle.editorMode, 14);
   EXPECT_EQ(Puzzle.shownAnswer, 2);
   EXPECT_EQ(ShownRow(), BoardMark(1, 0));
@@ -193,7 +177,7 @@ TEST_F(AnswersTest, AFromBrowsingPutsTheFirstBoardBack) {
   Chain.historySavePending = 1;
   SaveBoardToHistory();  // the solver leaves its start board as the history's first
   fake::QueueNumber(2);
-  Play({{KeyF}, {KeyDown}, {KeyA}});
+  PlayTaps({{KeyF}, {KeyDown}, {KeyA}});
   EXPECT_EQ(Puzzle.editorMode, 0);
   EXPECT_EQ(ShownRow(), "300000");
 }

@@ -9,35 +9,12 @@
 #include "fake_platform.h"
 #include "front/front.h"
 #include "rules/records.h"
+#include "front_support.h"
 #include "test_support.h"
 
 namespace {
 
 using Keys = std::vector<int>;
-
-// Each key frame is followed by a frame with every key up; Esc ends the loop after the last step.
-void RunKeyFrames(const std::vector<Keys>& frames) {
-  ResetFrontGlobals();
-  for (const Keys& keys : frames) {
-    fake::PushFrameKeys(keys);
-    fake::PushIdleFrames(1);
-  }
-  fake::PushFrameKeys({KeyEsc});
-  RunMainLoop();
-}
-
-std::vector<std::vector<fake::DrawCall>> DrawnFrames() {
-  std::vector<std::vector<fake::DrawCall>> frames(1);
-  for (const fake::DrawCall& call : fake::Draws()) {
-    if (call.kind == fake::Call::Present) {
-      frames.emplace_back();
-    } else {
-      frames.back().push_back(call);
-    }
-  }
-  frames.pop_back();
-  return frames;
-}
 
 // The text drawn at (x, y) in one frame, "" when none; the last one when several.
 std::string TextAt(const std::vector<fake::DrawCall>& frame, int x, int y) {
@@ -53,14 +30,7 @@ void SetColor(int32_t color, const char* name) {
   std::strcpy(Puzzle.conditionColorName, name);
 }
 
-class ConditionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRecords();
-    ResetFrontGlobals();
-    fake::Reset();
-  }
-};
+using ConditionTest = FrontTest;
 
 struct ListCase {
   const char* name;
@@ -85,7 +55,7 @@ TEST_P(ConditionListCase, MovesTheHighlightWithinTheList) {
   const ListCase& c = GetParam();
   Puzzle.conditionCursor = c.cursor;
   Puzzle.conditionType = 5;
-  RunKeyFrames({{KeyC}, c.keys});
+  PlayTaps({{KeyC}, c.keys});
   EXPECT_EQ(Puzzle.editorMode, 3);
   EXPECT_EQ(Puzzle.conditionCursor, c.expectCursor);
   EXPECT_EQ(Puzzle.conditionType, 5);  // nothing is chosen without Enter
@@ -103,7 +73,7 @@ TEST_F(ConditionTest, DownWithEnterChoosesTheLineBelow) {
     Puzzle.conditionCursor = start;
     fake::QueueNumber(2);   // c, for 5 and 16
     fake::QueueNumber(30);  // n
-    RunKeyFrames({{KeyC}, {KeyDown, KeyEnter}});
+    PlayTaps({{KeyC}, {KeyDown, KeyEnter}});
     const int expected = start == 16 ? 16 : start + 1;
     EXPECT_EQ(Puzzle.conditionType, expected);
     EXPECT_EQ(Puzzle.conditionCursor, expected);
@@ -115,7 +85,7 @@ TEST_F(ConditionTest, ListKeysActInTheFrameThatOpensTheList) {
   // C, Down and Enter in one menu frame: the list takes Down and Enter at once and the prompt follows.
   Puzzle.conditionCursor = 4;
   fake::QueueNumber(6);
-  RunKeyFrames({{KeyC, KeyDown, KeyEnter}});
+  PlayTaps({{KeyC, KeyDown, KeyEnter}});
   EXPECT_EQ(Puzzle.conditionType, 5);
   EXPECT_EQ(Puzzle.conditionCount, 6);
   EXPECT_EQ(Puzzle.editorMode, 0);
@@ -126,10 +96,10 @@ TEST_F(ConditionTest, ListKeysActInTheFrameThatOpensTheList) {
 TEST_F(ConditionTest, ListOpensOnTheLineLastHighlighted) {
   Puzzle.conditionType = 9;  // as an address might have set it
   fake::QueueNumber(4);
-  RunKeyFrames({{KeyC}, {KeyDown}, {KeyDown}, {KeyA}, {KeyC}});
+  PlayTaps({{KeyC}, {KeyDown}, {KeyDown}, {KeyA}, {KeyC}});
   EXPECT_EQ(Puzzle.conditionType, 9);
   EXPECT_EQ(TextAt(DrawnFrames().back(), 20, 110), "→");
-  RunKeyFrames({{KeyEnter}});
+  PlayTaps({{KeyEnter}});
   EXPECT_EQ(Puzzle.conditionType, 2);
 }
 
@@ -158,7 +128,7 @@ TEST_P(ConditionPromptCase, AsksWhatTheConditionNamesAndKeepsTheRest) {
   if (asksColor) fake::QueueNumber(6);
   if (asksCount) fake::QueueNumber(42);
 
-  RunKeyFrames({{KeyC}, {KeyEnter}});
+  PlayTaps({{KeyC}, {KeyEnter}});
 
   EXPECT_EQ(Puzzle.conditionType, c.type);
   EXPECT_EQ(Puzzle.editorMode, 0);
@@ -211,7 +181,7 @@ TEST_F(ConditionTest, ColorZeroKeepsTheNameAndOtherColorsRenameIt) {
     SetColor(2, "緑");
     fake::QueueNumber(c.color);
     fake::QueueNumber(3);
-    RunKeyFrames({{KeyC}, {KeyEnter}});
+    PlayTaps({{KeyC}, {KeyEnter}});
     EXPECT_EQ(Puzzle.conditionColor, c.color);
     EXPECT_STREQ(Puzzle.conditionColorName, c.name);
   }
@@ -223,7 +193,7 @@ TEST_F(ConditionTest, ConditionLineShowsTheNewTypeAtEnterAndTheNewNumbersAfter) 
   SetColor(3, "青");
   fake::QueueNumber(4);
   fake::QueueNumber(7);
-  RunKeyFrames({{KeyC}, {KeyEnter}});
+  PlayTaps({{KeyC}, {KeyEnter}});
   const auto frames = DrawnFrames();
   ASSERT_EQ(frames.size(), 5u);
   EXPECT_EQ(TextAt(frames[1], 360, 85), "青ぷよ全て消すべし");

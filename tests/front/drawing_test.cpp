@@ -9,18 +9,12 @@
 #include "front/front.h"
 #include "platform/platform.h"
 #include "rules/records.h"
+#include "front_support.h"
 #include "test_support.h"
 
 namespace {
 
-class DrawingTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRecords();
-    ResetFrontGlobals();
-    fake::Reset();
-  }
-};
+using DrawingTest = FrontTest;
 
 // One shape call as a line of text, so that whole pictures compare at a glance.
 std::string Describe(const fake::DrawCall& c) {

@@ -7,6 +7,7 @@
 #include "fake_platform.h"
 #include "front/front.h"
 #include "rules/records.h"
+#include "front_support.h"
 #include "test_support.h"
 
 namespace {
@@ -14,33 +15,6 @@ namespace {
 using Keys = std::vector<int>;
 
 int Digit(int d) { return d == 0 ? Key0 : Key1 + d - 1; }
-
-// Each key frame is followed by a frame with every key up, so that a key pressed again in a later
-// step is seen as a new press; Esc ends the loop after the last step. The records carry over from
-// one run to the next; the key counts start afresh.
-void RunKeyFrames(const std::vector<Keys>& frames) {
-  ResetFrontGlobals();
-  for (const Keys& keys : frames) {
-    fake::PushFrameKeys(keys);
-    fake::PushIdleFrames(1);
-  }
-  fake::PushFrameKeys({KeyEsc});
-  RunMainLoop();
-}
-
-// Draw calls split into frames at each present.
-std::vector<std::vector<fake::DrawCall>> DrawnFrames() {
-  std::vector<std::vector<fake::DrawCall>> frames(1);
-  for (const fake::DrawCall& call : fake::Draws()) {
-    if (call.kind == fake::Call::Present) {
-      frames.emplace_back();
-    } else {
-      frames.back().push_back(call);
-    }
-  }
-  frames.pop_back();
-  return frames;
-}
 
 // The outlined boxes drawn in colorText in one frame, as "x1,y1,x2,y2".
 std::vector<std::string> CursorBoxes(const std::vector<fake::DrawCall>& frame) {
@@ -68,14 +42,7 @@ std::string Padded(std::string bottomFirst) {
   return bottomFirst;
 }
 
-class EditorTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRecords();
-    ResetFrontGlobals();
-    fake::Reset();
-  }
-};
+using EditorTest = FrontTest;
 
 struct BoardCase {
   const char* name;
@@ -120,7 +87,7 @@ TEST_P(BoardEditorCase, EditsTheCursorColumn) {
   std::vector<Keys> frames = {{KeyZ}};
   if (c.insert) frames.push_back({KeyI});
   frames.push_back(c.keys);
-  RunKeyFrames(frames);
+  PlayTaps(frames);
 
   EXPECT_EQ(Puzzle.editorMode, 1);
   EXPECT_EQ(Puzzle.insertMode, c.insert ? 1 : 0);
@@ -135,20 +102,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardEditorCase, ::testing::ValuesIn(kBoardCases
 TEST_F(EditorTest, InsertKeyTogglesAndActsWithADigitOfTheSameFrame) {
   SetColumn(0, "12");
   // I and 5 together: the digit already inserts; I again with 0: back to overwriting, 0 empties.
-  RunKeyFrames({{KeyZ}, {KeyI, Digit(5)}, {KeyI, Digit(0)}});
+  PlayTaps({{KeyZ}, {KeyI, Digit(5)}, {KeyI, Digit(0)}});
   EXPECT_EQ(Puzzle.insertMode, 0);
   EXPECT_EQ(ColumnText(0), Padded("012"));
 }
 
 TEST_F(EditorTest, EditorKeysActInTheFrameThatOpensTheEditor) {
   // The menu keys act before the editors, so a digit and an arrow pressed with Z or X already edit.
-  RunKeyFrames({{KeyZ, Digit(5), KeyUp}});
+  PlayTaps({{KeyZ, Digit(5), KeyUp}});
   EXPECT_EQ(Puzzle.Board[0][0], 5);
   EXPECT_EQ(Puzzle.editCursorY, 1);
   EXPECT_EQ(CursorBoxes(DrawnFrames()[0]), std::vector<std::string>{"360,420,380,440"});
 
   SetUp();
-  RunKeyFrames({{KeyX, Digit(3), KeyDown}});
+  PlayTaps({{KeyX, Digit(3), KeyDown}});
   EXPECT_EQ(Puzzle.ClassicSequence[0][0], 3);
   EXPECT_EQ(Puzzle.editCursorX, 1);
   EXPECT_EQ(CursorBoxes(DrawnFrames()[0]), std::vector<std::string>{"540,240,560,260"});
@@ -157,7 +124,7 @@ TEST_F(EditorTest, EditorKeysActInTheFrameThatOpensTheEditor) {
 TEST_F(EditorTest, MenuZClearsInsertModeAndMenuKeysDoNotEditTheBoard) {
   Puzzle.insertMode = 1;
   SetColumn(0, "12");
-  RunKeyFrames({{Digit(3)}, {KeyZ}, {Digit(5)}});
+  PlayTaps({{Digit(3)}, {KeyZ}, {Digit(5)}});
   EXPECT_EQ(Puzzle.insertMode, 0);
   EXPECT_EQ(ColumnText(0), Padded("52"));
 }
@@ -170,7 +137,7 @@ TEST_F(EditorTest, BoardMClearsRows0To12AndKeepsRowsAbove) {
     for (int column = 0; column < BoardColumns; ++column) SetColumn(column, "1234567891234123");
     Puzzle.ClassicSequence[0][0] = 1;
     Puzzle.FeverSequence[0][0] = 2;
-    RunKeyFrames({{KeyZ}, {KeyM}});
+    PlayTaps({{KeyZ}, {KeyM}});
     for (int column = 0; column < BoardColumns; ++column) EXPECT_EQ(ColumnText(column), "0000000000000123");
     EXPECT_EQ(Puzzle.ClassicSequence[0][0], 1);
     EXPECT_EQ(Puzzle.FeverSequence[0][0], 2);
@@ -181,7 +148,7 @@ TEST_F(EditorTest, BoardCursorBoxShowsTheCursorBeforeTheFramesKeys) {
   Puzzle.editCursorX = 1;
   Puzzle.editCursorY = 3;
   // Frame 0: Z opens the editor; frame 2: 4 and Up together write at row 3, then the cursor moves.
-  RunKeyFrames({{KeyZ}, {Digit(4), KeyUp}});
+  PlayTaps({{KeyZ}, {Digit(4), KeyUp}});
   const auto frames = DrawnFrames();
   ASSERT_EQ(frames.size(), 5u);
   EXPECT_EQ(CursorBoxes(frames[0]), std::vector<std::string>{"380,360,400,380"});
@@ -224,7 +191,7 @@ TEST_P(CursorMoveCase, MovesWithinTheEditorsRange) {
   const CursorCase& c = GetParam();
   Puzzle.editCursorX = c.x;
   Puzzle.editCursorY = c.y;
-  RunKeyFrames({{c.mode == 1 ? KeyZ : KeyX}, c.keys});
+  PlayTaps({{c.mode == 1 ? KeyZ : KeyX}, c.keys});
   EXPECT_EQ(Puzzle.editorMode, c.mode);
   EXPECT_EQ(Puzzle.editCursorX, c.expectX);
   EXPECT_EQ(Puzzle.editCursorY, c.expectY);
@@ -236,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CursorMoveCase, ::testing::ValuesIn(kCursorCases
 TEST_F(EditorTest, ArrowsDoNothingOutsideTheEditors) {
   Puzzle.editCursorX = 2;
   Puzzle.editCursorY = 2;
-  RunKeyFrames({{KeyUp, KeyRight}, {KeyC}, {KeyLeft}, {KeyDown}});
+  PlayTaps({{KeyUp, KeyRight}, {KeyC}, {KeyLeft}, {KeyDown}});
   EXPECT_EQ(Puzzle.editCursorX, 2);
   EXPECT_EQ(Puzzle.editCursorY, 2);
 }
@@ -244,12 +211,12 @@ TEST_F(EditorTest, ArrowsDoNothingOutsideTheEditors) {
 TEST_F(EditorTest, ClassicSequenceEditorWritesTheCursorCell) {
   // Row 2 axis, then Right and the child; 6-9 do nothing; of several digits the highest of 0-5 stays.
   Puzzle.editCursorX = 2;
-  RunKeyFrames({{KeyX}, {Digit(3)}, {KeyRight}, {Digit(9)}, {Digit(6), Digit(2), Digit(4), Digit(8)}});
+  PlayTaps({{KeyX}, {Digit(3)}, {KeyRight}, {Digit(9)}, {Digit(6), Digit(2), Digit(4), Digit(8)}});
   EXPECT_EQ(Puzzle.ClassicSequence[2][0], 3);
   EXPECT_EQ(Puzzle.ClassicSequence[2][1], 4);
-  RunKeyFrames({{Digit(0), Digit(1)}});
+  PlayTaps({{Digit(0), Digit(1)}});
   EXPECT_EQ(Puzzle.ClassicSequence[2][1], 1);
-  RunKeyFrames({{Digit(0)}});
+  PlayTaps({{Digit(0)}});
   EXPECT_EQ(Puzzle.ClassicSequence[2][1], 0);
   for (int piece = 0; piece < SequenceLength; ++piece) {
     if (piece == 2) continue;
@@ -268,7 +235,7 @@ TEST_F(EditorTest, SequenceKeys6To9DoNothingUnderEitherRules) {
     Puzzle.feverMode = static_cast<uint8_t>(fever);
     Puzzle.ClassicSequence[0][0] = 2;
     Puzzle.FeverSequence[0][1] = 2;
-    RunKeyFrames({{KeyX}, {Digit(6), Digit(7), Digit(8), Digit(9)}});
+    PlayTaps({{KeyX}, {Digit(6), Digit(7), Digit(8), Digit(9)}});
     EXPECT_EQ(Puzzle.ClassicSequence[0][0], 2);
     EXPECT_EQ(Puzzle.FeverSequence[0][1], 2);
   }
@@ -289,7 +256,7 @@ TEST_F(EditorTest, FeverSequenceEditorTargetsByRowAndCell) {
     Puzzle.feverMode = 1;
     Puzzle.editCursorX = t.row;
     Puzzle.editCursorY = t.cell;
-    RunKeyFrames({{KeyX}, {Digit(5)}});
+    PlayTaps({{KeyX}, {Digit(5)}});
     for (int piece = 0; piece < SequenceLength; ++piece) {
       for (int cell = 0; cell < 4; ++cell) {
         const int expected = (piece == t.piece && cell == t.pieceCell) ? 5 : 0;
@@ -303,7 +270,7 @@ TEST_F(EditorTest, FeverSequenceEditorTargetsByRowAndCell) {
 TEST_F(EditorTest, FeverPairEnteredInTheLeftColumnIsDrawnAsAPair) {
   Puzzle.feverMode = 1;
   Puzzle.editCursorX = 2;  // piece 1, upper row
-  RunKeyFrames({{KeyX}, {Digit(3)}, {KeyDown}, {Digit(1)}});
+  PlayTaps({{KeyX}, {Digit(3)}, {KeyDown}, {Digit(1)}});
   EXPECT_EQ(Puzzle.FeverSequence[1][0], 1);
   EXPECT_EQ(Puzzle.FeverSequence[1][1], 3);
   // The last frame draws piece 1's left-lower and left-upper cells in its slot.
@@ -321,7 +288,7 @@ TEST_F(EditorTest, FeverPairEnteredInTheLeftColumnIsDrawnAsAPair) {
 
 TEST_F(EditorTest, SequenceCursorBoxFollowsTheCursor) {
   Puzzle.editCursorX = 3;
-  RunKeyFrames({{KeyX}, {KeyRight}});
+  PlayTaps({{KeyX}, {KeyRight}});
   const auto frames = DrawnFrames();
   ASSERT_EQ(frames.size(), 5u);
   EXPECT_EQ(CursorBoxes(frames[0]), std::vector<std::string>{"540,300,560,320"});
@@ -338,7 +305,7 @@ TEST_F(EditorTest, SequenceMClearsAllEntriesOfTheActiveRulesOnly) {
       for (int cell = 0; cell < 4; ++cell) Puzzle.FeverSequence[piece][cell] = 4;
     }
     SetColumn(0, "1");
-    RunKeyFrames({{KeyX}, {KeyM}});
+    PlayTaps({{KeyX}, {KeyM}});
     for (int piece = 0; piece < SequenceLength; ++piece) {
       EXPECT_EQ(Puzzle.ClassicSequence[piece][1], fever ? 3 : 0);
       EXPECT_EQ(Puzzle.FeverSequence[piece][3], fever ? 0 : 4);

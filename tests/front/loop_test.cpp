@@ -11,18 +11,12 @@
 #include "front/front.h"
 #include "platform/platform.h"
 #include "rules/records.h"
+#include "front_support.h"
 #include "test_support.h"
 
 namespace {
 
-class LoopTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRecords();
-    ResetFrontGlobals();
-    fake::Reset();
-  }
-};
+using LoopTest = FrontTest;
 
 // Texts drawn at the frame-rate figure's place, one per frame.
 std::vector<std::string> RateFigures() {

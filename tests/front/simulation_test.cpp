@@ -8,32 +8,14 @@
 #include "fake_platform.h"
 #include "front/front.h"
 #include "rules/records.h"
+#include "front_support.h"
 #include "test_support.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
-class SimulationTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRecords();
-    ResetFrontGlobals();
-    fake::Reset();
-  }
-};
-
-// Runs each tap as one frame with its keys down and one frame with none, then the Esc frame. The
-// records carry over from one call to the next; the key counts start again at 0.
-void Play(const std::vector<std::vector<int>>& taps) {
-  for (const std::vector<int>& keys : taps) {
-    fake::PushFrameKeys(keys);
-    fake::PushIdleFrames(1);
-  }
-  fake::PushFrameKeys({KeyEsc});
-  RunMainLoop();
-  ResetFrontGlobals();
-}
+using SimulationTest = FrontTest;
 
 // Rows 15, 14 and 13: the piece.
 Rows PieceRows() {
@@ -77,43 +59,43 @@ TEST_F(SimulationTest, ChainPlaybackStepsATwoChainForwardAndBackToTheFirstBoard)
   const Rows afterReds = {"......", "......", "......", "2222.."};
   const Rows empty = {"......", "......", "......", "......"};
 
-  Play({{KeyD}});
+  PlayTaps({{KeyD}});
   EXPECT_EQ(Puzzle.editorMode, 7);
   EXPECT_EQ(Chain.historyStep, 1);
   EXPECT_EQ(Field(4), first);
 
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   EXPECT_EQ(Field(4), afterReds);
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   EXPECT_EQ(Field(4), empty);
   EXPECT_EQ(Chain.chainCount, 2);
   EXPECT_EQ(Chain.historyStep, 3);
 
   // Nothing left to pop: Down changes nothing and saves nothing.
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   EXPECT_EQ(Field(4), empty);
   EXPECT_EQ(Chain.historyStep, 3);
 
   // Down and Up in one frame: the request is made, so Up waits.
-  Play({{KeyDown, KeyUp}});
+  PlayTaps({{KeyDown, KeyUp}});
   EXPECT_EQ(Chain.historyStep, 3);
 
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Field(4), afterReds);
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Field(4), first);
-  Play({{KeyUp}, {KeyUp}});
+  PlayTaps({{KeyUp}, {KeyUp}});
   EXPECT_EQ(Field(4), first);
   EXPECT_EQ(Chain.historyStep, 0);
 
   // And forward again.
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   EXPECT_EQ(Field(4), afterReds);
 }
 
 TEST_F(SimulationTest, ChainPlaybackOpensOnTheFallenBoard) {
   SetBoardRows({"300000", "000000", "000000"});
-  Play({{KeyD}});
+  PlayTaps({{KeyD}});
   EXPECT_EQ(Field(3), (Rows{"......", "......", "3....."}));
   EXPECT_EQ(SavedBoardText(Chain.BoardHistory[0])[12], "300000");
 }
@@ -155,14 +137,14 @@ TEST_F(SimulationTest, PiecesTurnThroughTheirFourDirections) {
     } else {
       SetPairs({{c.cells[0], c.cells[1]}});
     }
-    Play({{KeyS}});
+    PlayTaps({{KeyS}});
     for (int d = 0; d < 4; ++d) {
       EXPECT_EQ(Dots(PieceRows()), c.byDirection[static_cast<size_t>(d)]) << "direction " << d;
-      Play({{KeyZ}});
+      PlayTaps({{KeyZ}});
     }
     EXPECT_EQ(Dots(PieceRows()), c.byDirection[0]) << "after four turns";
     // X turns the other way.
-    Play({{KeyX}});
+    PlayTaps({{KeyX}});
     EXPECT_EQ(Dots(PieceRows()), c.byDirection[3]);
   }
 }
@@ -217,8 +199,8 @@ TEST_F(SimulationTest, KeysStopAtTheWalls) {
     } else {
       SetPairs({{c.cells[0], c.cells[1]}});
     }
-    Play({{KeyS}});
-    Play(c.taps);
+    PlayTaps({{KeyS}});
+    PlayTaps(c.taps);
     EXPECT_EQ(Puzzle.pieceColumn, c.column);
     EXPECT_EQ(Puzzle.pieceRotation, c.rotation);
     EXPECT_EQ(Dots(PieceRows()), c.piece);
@@ -227,8 +209,8 @@ TEST_F(SimulationTest, KeysStopAtTheWalls) {
 
 TEST_F(SimulationTest, AMoveInTheFrameOfTheDropIsIgnored) {
   SetPairs({{1, 2}, {3, 4}});
-  Play({{KeyS}});
-  Play({{KeyLeft, KeyZ, KeyDown}});
+  PlayTaps({{KeyS}});
+  PlayTaps({{KeyLeft, KeyZ, KeyDown}});
 
   Rows expected(16, "......");
   expected[0] = "..4...";  // row 15: the next pair's child
@@ -254,17 +236,17 @@ TEST_F(SimulationTest, AMoveInTheFrameOfTheDropIsIgnored) {
 
 TEST_F(SimulationTest, APieceWithAnEmptyCellIsShownButNotDropped) {
   SetPairs({{1, 2}, {3, 0}});
-  Play({{KeyS}, {KeyDown}});
+  PlayTaps({{KeyS}, {KeyDown}});
   EXPECT_EQ(Puzzle.pieceIndex, 1);
   EXPECT_EQ(Dots(PieceRows()), (Rows{"......", "..3...", "......"}));
 
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   EXPECT_EQ(Puzzle.pieceIndex, 1);
   EXPECT_EQ(Chain.historyStep, 2);
   EXPECT_EQ(Field(2), (Rows{"..2...", "..1..."}));
 
   // Up still takes the first pair back.
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Puzzle.pieceIndex, 0);
   EXPECT_EQ(Field(2), (Rows{"......", "......"}));
   EXPECT_EQ(Dots(PieceRows()), (Rows{"..2...", "..1...", "......"}));
@@ -273,7 +255,7 @@ TEST_F(SimulationTest, APieceWithAnEmptyCellIsShownButNotDropped) {
 TEST_F(SimulationTest, UpAtTheFirstPieceDoesNothing) {
   SetBoardRows({"300000"});
   SetPairs({{1, 2}});
-  Play({{KeyS}, {KeyUp}});
+  PlayTaps({{KeyS}, {KeyUp}});
   EXPECT_EQ(Puzzle.pieceIndex, 0);
   EXPECT_EQ(Chain.historyStep, 1);
   EXPECT_EQ(Field(1), (Rows{"3....."}));
@@ -284,16 +266,16 @@ TEST_F(SimulationTest, DownAndUpTogetherOnAPendingChainLeaveTheBoard) {
   // The board holds a group as the screen opens: the chain waits and no piece is shown.
   SetBoardRows({"211110"});
   SetPairs({{1, 2}, {3, 4}});
-  Play({{KeyS}});
+  PlayTaps({{KeyS}});
   EXPECT_EQ(Dots(PieceRows()), kEmptyPieceRows);
 
-  Play({{KeyDown, KeyUp}});
+  PlayTaps({{KeyDown, KeyUp}});
   EXPECT_EQ(Field(1), (Rows{"21111."}));
   EXPECT_EQ(Chain.historyStep, 1);
   EXPECT_EQ(Dots(PieceRows()), kEmptyPieceRows);
 
   // Down alone plays the step; the index then moves on, as after any piece's chain.
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   EXPECT_EQ(Field(1), (Rows{"2....."}));
   EXPECT_EQ(Puzzle.pieceIndex, 1);
   EXPECT_EQ(Dots(PieceRows()), (Rows{"..4...", "..3...", "......"}));
@@ -313,26 +295,26 @@ TEST_F(SimulationTest, TheFilledTwelfthRowOfTheThirdColumnBlocksPlay) {
     } else {
       SetPairs({{2, 5}, {1, 1}});
     }
-    Play({{KeyS}, {KeyX}, {KeyDown}});
+    PlayTaps({{KeyS}, {KeyX}, {KeyDown}});
     ASSERT_EQ(Puzzle.Board[2][11], 2);
     ASSERT_EQ(Puzzle.pieceIndex, 1);
     const Rows blocked = BoardText(16);
     EXPECT_EQ(Dots(PieceRows()), (Rows{"......", "......", "...5.."}));
 
-    Play({{KeyLeft}, {KeyRight}, {KeyZ}, {KeyX}, {KeyDown}});
+    PlayTaps({{KeyLeft}, {KeyRight}, {KeyZ}, {KeyX}, {KeyDown}});
     EXPECT_EQ(BoardText(16), blocked);
     EXPECT_EQ(Puzzle.pieceIndex, 1);
     EXPECT_EQ(Puzzle.pieceColumn, 2);
     EXPECT_EQ(Puzzle.pieceRotation, 1000);
     EXPECT_EQ(Chain.historyStep, 2);
 
-    Play({{KeyUp}});
+    PlayTaps({{KeyUp}});
     EXPECT_EQ(Puzzle.pieceIndex, 0);
     EXPECT_EQ(Field(13), Dots(start));
     EXPECT_EQ(Dots(PieceRows()), (Rows{"..5...", "..2...", "......"}));
 
     // A from the blocked screen goes back to the menu with the first board.
-    Play({{KeyX}, {KeyDown}, {KeyA}});
+    PlayTaps({{KeyX}, {KeyDown}, {KeyA}});
     EXPECT_EQ(Puzzle.editorMode, 0);
     EXPECT_EQ(Field(13), Dots(start));
   }
@@ -343,7 +325,7 @@ TEST_F(SimulationTest, APendingChainIsPlayedWhileTheThirdColumnIsFull) {
   SetBoardRows({"003000", "004000", "003000", "004000", "003000", "004000",
                 "003000", "004000", "003000", "004000", "003100", "004111"});
   SetPairs({{1, 2}});
-  Play({{KeyS}, {KeyDown}});
+  PlayTaps({{KeyS}, {KeyDown}});
   EXPECT_EQ(Field(2), (Rows{"..3...", "..4..."}));
   EXPECT_EQ(Chain.historyStep, 2);
   // The chain is played out, so the index moves on; play stays blocked and shows no piece.
@@ -351,7 +333,7 @@ TEST_F(SimulationTest, APendingChainIsPlayedWhileTheThirdColumnIsFull) {
   EXPECT_EQ(Dots(PieceRows()), kEmptyPieceRows);
 
   // Up takes the step back: the reds wait again.
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Field(2), (Rows{"..31..", "..4111"}));
   EXPECT_EQ(Puzzle.pieceIndex, 0);
   EXPECT_EQ(Chain.historyStep, 1);
@@ -361,7 +343,7 @@ TEST_F(SimulationTest, TheTwelfthRowOfTheFourthColumnDoesNotBlock) {
   SetBoardRows({"000100", "000200", "000100", "000200", "000100", "000200",
                 "000100", "000200", "000100", "000200", "000100", "000200"});
   SetFeverPieces({{1, 2, 3, 4}});
-  Play({{KeyS}});
+  PlayTaps({{KeyS}});
   EXPECT_EQ(Dots(PieceRows()), (Rows{"..24..", "..13..", "......"}));
 }
 
@@ -374,11 +356,11 @@ TEST_F(SimulationTest, AOneColourPieceTurnsThroughTheFiveColours) {
     SCOPED_TRACE(c.key == KeyZ ? "Z" : "X");
     ResetRecords();
     SetFeverPieces({{3, 3, 3, 3}});
-    Play({{KeyS}});
+    PlayTaps({{KeyS}});
     for (size_t press = 0; press < c.colours.size(); ++press) {
       const std::string two(2, static_cast<char>('0' + c.colours[press]));
       EXPECT_EQ(Dots(PieceRows()), (Rows{".." + two + "..", ".." + two + "..", "......"})) << press;
-      Play({{c.key}});
+      PlayTaps({{c.key}});
     }
   }
 }
@@ -389,23 +371,23 @@ TEST_F(SimulationTest, APuzzlePlayedToItsChainAndTakenBackMoveByMove) {
   const Rows start = {"......", "2.....", "1.....", "1.....", "222..."};
   SetBoardRows({"000000", "200000", "100000", "100000", "222000"});
   SetPairs({{3, 4}, {1, 1}, {5, 5}});
-  Play({{KeyS}, {KeyRight}, {KeyRight}, {KeyRight}, {KeyDown}});
+  PlayTaps({{KeyS}, {KeyRight}, {KeyRight}, {KeyRight}, {KeyDown}});
   const Rows afterFirst = {"......", "2.....", "1.....", "1....4", "222..3"};
   EXPECT_EQ(Field(5), afterFirst);
   EXPECT_EQ(Puzzle.pieceIndex, 1);
 
-  Play({{KeyLeft}, {KeyDown}});
+  PlayTaps({{KeyLeft}, {KeyDown}});
   // The second pair sits on the green of column 1 and the four reds wait.
   const Rows landed = {"2.....", "11....", "11...4", "222..3"};
   EXPECT_EQ(Field(4), landed);
   EXPECT_EQ(Puzzle.pieceIndex, 1);
   EXPECT_EQ(Dots(PieceRows()), kEmptyPieceRows);
 
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   const Rows afterReds = {"......", "......", "2....4", "222..3"};
   EXPECT_EQ(Field(4), afterReds);
   EXPECT_EQ(Puzzle.pieceIndex, 1);
-  Play({{KeyDown}});
+  PlayTaps({{KeyDown}});
   EXPECT_EQ(Field(4), (Rows{"......", "......", ".....4", ".....3"}));
   EXPECT_EQ(Chain.chainCount, 2);
   EXPECT_EQ(Puzzle.pieceIndex, 2);
@@ -414,21 +396,21 @@ TEST_F(SimulationTest, APuzzlePlayedToItsChainAndTakenBackMoveByMove) {
 
   // Back: the green group waits again (the third pair is no longer shown), then the red group,
   // then the second pair is shown again.
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Field(4), afterReds);
   EXPECT_EQ(Puzzle.pieceIndex, 1);
   EXPECT_EQ(Dots(PieceRows()), kEmptyPieceRows);
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Field(4), landed);
   EXPECT_EQ(Puzzle.pieceIndex, 1);
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Field(5), afterFirst);
   EXPECT_EQ(Puzzle.pieceIndex, 1);
   EXPECT_EQ(Dots(PieceRows()), (Rows{"..1...", "..1...", "......"}));
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Field(5), start);
   EXPECT_EQ(Puzzle.pieceIndex, 0);
-  Play({{KeyUp}});
+  PlayTaps({{KeyUp}});
   EXPECT_EQ(Field(5), start);
   EXPECT_EQ(Puzzle.pieceIndex, 0);
   EXPECT_EQ(Chain.historyStep, 1);
@@ -445,16 +427,16 @@ TEST_F(SimulationTest, NothingBeyondTheSequenceIsPlayedAsAPiece) {
     // pieces, after those the condition.
     Puzzle.conditionType = 3;
     Puzzle.conditionCount = 3;
-    Play({{KeyS}, {KeyDown}});
+    PlayTaps({{KeyS}, {KeyDown}});
     Puzzle.pieceIndex = SequenceLength;  // the last piece has been played
 
-    Play({{KeyDown}, {KeyRight}, {KeyZ}, {KeyDown}});
+    PlayTaps({{KeyDown}, {KeyRight}, {KeyZ}, {KeyDown}});
     EXPECT_EQ(Dots(PieceRows()), kEmptyPieceRows);
     EXPECT_EQ(Puzzle.pieceIndex, SequenceLength);
     EXPECT_EQ(Chain.historyStep, 2);
     EXPECT_EQ(Field(2), (Rows{"..2...", "..1..."}));
 
-    Play({{KeyUp}});
+    PlayTaps({{KeyUp}});
     EXPECT_EQ(Puzzle.pieceIndex, SequenceLength - 1);
   }
 }
@@ -477,9 +459,9 @@ TEST_F(SimulationTest, APieceTakenBackIsBroughtOntoTheBoard) {
     SCOPED_TRACE(c.name);
     ResetRecords();
     SetFeverPieces(c.pieces);
-    Play({{KeyS}, {KeyDown}});
-    Play(c.tapsOnSecond);
-    Play({{KeyUp}});
+    PlayTaps({{KeyS}, {KeyDown}});
+    PlayTaps(c.tapsOnSecond);
+    PlayTaps({{KeyUp}});
     EXPECT_EQ(Puzzle.pieceIndex, 0);
     EXPECT_EQ(Puzzle.pieceColumn, c.column);
     EXPECT_EQ(Dots(PieceRows()), c.piece);
@@ -489,16 +471,16 @@ TEST_F(SimulationTest, APieceTakenBackIsBroughtOntoTheBoard) {
       EXPECT_EQ(Puzzle.ClassicSequence[i][1], 0);
     }
     // And the piece drops from there.
-    Play({{KeyDown}});
+    PlayTaps({{KeyDown}});
     EXPECT_EQ(Puzzle.pieceIndex, 1);
   }
 }
 
 TEST_F(SimulationTest, ANegativeCounterStillGivesADirectionAndAColour) {
   SetFeverPieces({{3, 3, 3, 3}, {1, 2, 3, 4}});
-  Play({{KeyS}});
+  PlayTaps({{KeyS}});
   Puzzle.pieceRotation = -1;
-  Play({});
+  PlayTaps({});
   EXPECT_EQ(Dots(PieceRows()), (Rows{"..44..", "..44..", "......"}));
 
   // The direction repeats every 4 and the colour every 5: a counter 1020 higher shows the same.
@@ -507,10 +489,10 @@ TEST_F(SimulationTest, ANegativeCounterStillGivesADirectionAndAColour) {
       SCOPED_TRACE(testing::Message() << "piece " << index << ", counter " << counter);
       Puzzle.pieceIndex = index;
       Puzzle.pieceRotation = counter;
-      Play({});
+      PlayTaps({});
       const Rows shown = PieceRows();
       Puzzle.pieceRotation = counter + 1020;
-      Play({});
+      PlayTaps({});
       EXPECT_EQ(PieceRows(), shown);
     }
   }

@@ -9,18 +9,12 @@
 #include "fake_platform.h"
 #include "front/front.h"
 #include "rules/records.h"
+#include "front_support.h"
 #include "test_support.h"
 
 namespace {
 
-class TextsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRecords();
-    ResetFrontGlobals();
-    fake::Reset();
-  }
-};
+using TextsTest = FrontTest;
 
 // The texts DrawScreenTexts draws, as "x,y text", in order.
 std::vector<std::string> ScreenTexts() {
