@@ -86,6 +86,25 @@ TEST(LineEnds, RecordedMovesGoNoDeeperAndOvershotTotalsNeverComeBack) {
   }
 }
 
+// Every column but column 2 is full to the 13th row, so each red pair has one placement (2 up) and
+// every second pair pops the four reds: one line of 28 moves, and the 28th goes no deeper, whatever
+// lies behind the sequence.
+TEST(LineEnds, TheTwentyEighthPieceIsTheLast) {
+  ResetRecords();
+  for (int column : {0, 1, 3, 4, 5}) {
+    for (int row = 0; row <= 12; ++row) Puzzle.Board[column][row] = CellIron;
+  }
+  for (auto& pair : Puzzle.ClassicSequence) pair[0] = pair[1] = CellRed;
+  for (int j = 0; j < 4; ++j) Puzzle.FeverSequence[0][j] = CellRed;
+  Puzzle.conditionType = 9;
+  Puzzle.conditionCount = 99;  // never met, no bound
+  movesResolved = 0;
+  RunSolver(9);
+  EXPECT_EQ(Puzzle.pieceCount, SequenceLength);
+  EXPECT_EQ(movesResolved, SequenceLength);
+  EXPECT_EQ(Puzzle.answerCount, 0);
+}
+
 // After the first move 4 red, 4 green and 3 blue cells are left on the board and in the pair to
 // come: two groups of four at most, so a 3-chain is out of reach and no line goes deeper.
 TEST(ClearBounds, PossibleClearsCutsTheLine) {
