@@ -110,6 +110,22 @@ void WriteClassicPieces() {
   }
 }
 
+void WriteClassicUrlTail() {
+  WriteUrlCharacter('_');
+  WriteClassicPieces();
+  WriteUrlCharacter('_');
+  WriteUrlCharacter('_');
+  WriteUrlCondition();
+  EndUrlWrite();
+}
+
+void ClearClassicSequence() {
+  for (int32_t pair = 0; pair < SequenceLength; ++pair) {
+    Puzzle.ClassicSequence[pair][0] = CellEmpty;
+    Puzzle.ClassicSequence[pair][1] = CellEmpty;
+  }
+}
+
 void WriteUrlCondition() {
   if (Puzzle.conditionType >= 0 && Puzzle.conditionType < ConditionTypes) {
     WriteUrlCharacter(ConditionTypeCharacters[Puzzle.conditionType]);

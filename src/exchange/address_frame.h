@@ -29,9 +29,12 @@ void WritePairFormBoard();                                  // rows 0-12 in the 
 void WriteClassicPieces();                                  // complete pairs of ClassicSequence
 void WriteUrlCondition();                                   // type, colour and count, where they have one
 void EndUrlWrite();                                         // zero byte, clipboard, back to the menu
+// What both classic writers end with: "_", the pairs, "__", the condition, then EndUrlWrite.
+void WriteClassicUrlTail();
 
 // Reader steps.
 void ClearBoardRows();                  // rows 0-12; rows 13-15 hold the piece waiting to drop
+void ClearClassicSequence();            // all 28 pairs, as both classic readers do first
 void FindUrlFrame(char startMark);      // urlCursor, urlBoardEnd, urlConditionMark
 void ReadPairFormBoard();
 void ReadClassicPieces();

@@ -7,20 +7,12 @@
 void WriteClassicUrl() {
   BeginUrlWrite(ClassicUrlBeginning, '?');
   WritePairFormBoard();
-  WriteUrlCharacter('_');
-  WriteClassicPieces();
-  WriteUrlCharacter('_');
-  WriteUrlCharacter('_');
-  WriteUrlCondition();
-  EndUrlWrite();
+  WriteClassicUrlTail();
 }
 
 void ReadClassicUrl() {
   ClearBoardRows();
-  for (int32_t pair = 0; pair < SequenceLength; ++pair) {
-    Puzzle.ClassicSequence[pair][0] = CellEmpty;
-    Puzzle.ClassicSequence[pair][1] = CellEmpty;
-  }
+  ClearClassicSequence();
   FindUrlFrame('?');
   if (Puzzle.urlCursor >= 0) {
     ReadPairFormBoard();

@@ -51,20 +51,12 @@ void WriteClassicDigitUrl() {
     }
     if (last != BoardColumns - 1 && row != 0) WriteUrlCharacter('.');
   }
-  WriteUrlCharacter('_');
-  WriteClassicPieces();
-  WriteUrlCharacter('_');
-  WriteUrlCharacter('_');
-  WriteUrlCondition();
-  EndUrlWrite();
+  WriteClassicUrlTail();
 }
 
 void ReadClassicDigitUrl() {
   ClearBoardRows();
-  for (int32_t pair = 0; pair < SequenceLength; ++pair) {
-    Puzzle.ClassicSequence[pair][0] = CellEmpty;
-    Puzzle.ClassicSequence[pair][1] = CellEmpty;
-  }
+  ClearClassicSequence();
   Puzzle.urlCellCount = 0;
   Puzzle.urlTopRow = -1;
   FindUrlFrame('~');
