@@ -4,6 +4,12 @@
 
 namespace {
 
+// targetPoppedInMove is cleared only by the conditions that read it, so over a long solve under any
+// other condition it keeps growing: let it wrap rather than overflow.
+void CountTargetInMove() {
+  Chain.targetPoppedInMove = static_cast<int32_t>(static_cast<uint32_t>(Chain.targetPoppedInMove) + 1u);
+}
+
 bool IsColor(int32_t code) { return code >= CellRed && code <= CellPurple; }
 
 // Whether a popped colour cell is a target of the clear condition's colour c; the same test decides
@@ -50,7 +56,7 @@ void WearNeighbour(int32_t column, int32_t row) {
     cell = CellEmpty;
     if (Puzzle.conditionColor == 0 || Puzzle.conditionColor == 6) {
       ++Chain.targetPoppedInStep;
-      ++Chain.targetPoppedInMove;
+      CountTargetInMove();
     }
   }
   if (cell == CellHard) cell = CellGarbage;
@@ -101,7 +107,7 @@ void ChainState::PopGroup(int32_t column, int32_t row) {
   const bool counts = CountsForCondition(colour);
   if (counts) {
     ++targetPoppedInStep;
-    ++targetPoppedInMove;
+    CountTargetInMove();
   }
   popColor = colour;
   if (counts) ++groupTargetCells;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,21 @@ TEST_F(ChainStep, GroupTestReportsWithoutChangingTheBoard) {
   EXPECT_EQ(Chain.chainPending, 1);
   EXPECT_EQ(Chain.groupPresent, 0);
   EXPECT_EQ(Chain.poppedCells, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The per-move target count is cleared only by the conditions that read it; over a long solve it
+// wraps instead of overflowing.
+TEST(ChainStepCounters, TheMoveTargetCountWraps) {
+  ResetRecords();
+  SetBoardRows({"600000", "111100"});
+  Chain.targetPoppedInMove = INT32_MAX;
+  Chain.chainStepRequested = 1;
+  RunChainStep();
+  EXPECT_EQ(Chain.targetPoppedInMove, INT32_MIN + 4);  // four colour cells and one garbage cell
 }
 
 }  // namespace
