@@ -20,7 +20,7 @@ e2e_start
 e2e_clip_set "$ADDR_CLASSIC$PUZZLE"
 e2e_key i Return
 e2e_shot solve_puzzle >/dev/null
-addr_expect_board solve_puzzle "${START[@]}"
+e2e_expect_board solve_puzzle "${START[@]}"
 
 # F solves; F on the result opens the answer-number prompt.
 e2e_key f
@@ -34,21 +34,21 @@ for step in $(seq 0 "$last"); do
   [ "$step" -gt 0 ] && e2e_key Down
   e2e_shot "solve_answer2_board$step" >/dev/null
   # shellcheck disable=SC2086
-  addr_expect_board "solve_answer2_board$step" ${ANSWER2[$step]}
+  e2e_expect_board "solve_answer2_board$step" ${ANSWER2[$step]}
 done
 # Down on the last board stays there; Up goes back one.
 e2e_key Down
 e2e_shot solve_answer2_past_end >/dev/null
 # shellcheck disable=SC2086
-addr_expect_board solve_answer2_past_end ${ANSWER2[$last]}
+e2e_expect_board solve_answer2_past_end ${ANSWER2[$last]}
 e2e_key Up
 e2e_shot solve_answer2_back >/dev/null
 # shellcheck disable=SC2086
-addr_expect_board solve_answer2_back ${ANSWER2[$((last - 1))]}
+e2e_expect_board solve_answer2_back ${ANSWER2[$((last - 1))]}
 
 # A returns to the menu with the puzzle's own board.
 e2e_key a
 e2e_shot solve_back_in_menu >/dev/null
-addr_expect_board solve_back_in_menu "${START[@]}"
+e2e_expect_board solve_back_in_menu "${START[@]}"
 
 e2e_quit

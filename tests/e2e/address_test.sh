@@ -15,7 +15,7 @@ e2e_key i Return
 e2e_clip_set "$ADDR_CLASSIC$PAIR"
 e2e_key Return
 e2e_shot address_pair >/dev/null
-addr_expect_board address_pair 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 \
+e2e_expect_board address_pair 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 \
   000560 123004
 e2e_key o Return
 [[ "$(e2e_clip_get)" == *"/simu/pn.html?"* ]] || e2e_fail "pair form: not a classic page: $(e2e_clip_get)"
@@ -25,7 +25,7 @@ e2e_key o Return
 e2e_clip_set "$ADDR_CLASSIC$DIGIT"
 e2e_key i Return
 e2e_shot address_digit >/dev/null
-addr_expect_board address_digit 000000 000000 000000 000000 000000 000000 000000 000000 000000 009000 000000 \
+e2e_expect_board address_digit 000000 000000 000000 000000 000000 000000 000000 000000 000000 009000 000000 \
   112233 807000
 e2e_key o Return
 [ "$(addr_after_mark)" = "$DIGIT" ] || e2e_fail "digit form: exported $(addr_after_mark), wanted $DIGIT"
@@ -34,14 +34,14 @@ e2e_key o Return
 e2e_clip_set "$ADDR_CLASSIC$PAIR$(printf 'x%.0s' $(seq 3000))"
 e2e_key i Return
 e2e_shot address_long >/dev/null
-addr_expect_board address_long 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 \
+e2e_expect_board address_long 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 \
   000560 123004
 
 # Fever rules (V first): the fever form both ways.
 e2e_clip_set "$ADDR_FEVER$FEVER"
 e2e_key v i Return
 e2e_shot address_fever >/dev/null
-addr_expect_board address_fever 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 \
+e2e_expect_board address_fever 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 \
   000460 112230
 e2e_key o Return
 [[ "$(e2e_clip_get)" == *"/simu/fever/pfn.html?"* ]] || e2e_fail "fever form: not a fever page: $(e2e_clip_get)"
@@ -51,7 +51,7 @@ e2e_key o Return
 e2e_clip_set ""
 e2e_key i Return
 e2e_shot address_fever_empty >/dev/null
-addr_expect_board address_fever_empty 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 \
+e2e_expect_board address_fever_empty 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 \
   000000 000000 000000
 
 e2e_quit

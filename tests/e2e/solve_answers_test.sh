@@ -3,36 +3,11 @@
 # centres and compared with the answer's boards.
 source "$(dirname "$0")/lib.sh"
 
-# Prints rows 12..0 of the board in screenshot NAME, six cell codes a row, from the colour at each
-# cell's centre (370 + 20c, 430 - 20r); "?" marks a colour that is no colour cell or empty cell.
-board_rows() {
-  local png="$E2E_OUT/$1.png"
-  [ -f "$png" ] || e2e_fail "no screenshot $png"
-  # Only the board's area is read: x 360-479, y 180-439, 120 pixels a line.
-  convert "$png" -crop 120x260+360+180 +repage -depth 8 rgb:- | od -An -tu1 -v -w3 | awk '
-    BEGIN {
-      for (r = 12; r >= 0; r--) for (c = 0; c < 6; c++) centre[(250 - 20 * r) * 120 + 10 + 20 * c] = r "," c
-      code["0 0 0"] = 0; code["140 140 140"] = 0
-      code["255 0 0"] = 1; code["0 255 0"] = 2; code["0 0 255"] = 3; code["255 255 0"] = 4; code["255 0 255"] = 5
-    }
-    { i = NR - 1; if (i in centre) seen[centre[i]] = $1 " " $2 " " $3 }
-    END {
-      for (r = 12; r >= 0; r--) {
-        line = ""
-        for (c = 0; c < 6; c++) { p = seen[r "," c]; line = line ((p in code) ? code[p] : "?") }
-        print line
-      }
-    }'
-}
-
 # Fails unless the board in screenshot NAME shows rows 2..0 as given, with rows 12..3 empty.
 expect_board() {
-  local name=$1 want got
+  local name=$1
   shift
-  want=$( (for _ in $(seq 10); do echo 000000; done; printf '%s\n' "$@"))
-  got=$(board_rows "$name")
-  [ "$got" = "$want" ] || e2e_fail "board of $name, shown then wanted (rows 12..0):
-$(paste -d ' ' <(echo "$got") <(echo "$want"))"
+  e2e_expect_board "$name" $(for _ in $(seq 10); do echo 000000; done) "$@"
 }
 
 # Reds and greens that one pair, red below green in the second column, clears as a 2-chain: the
