@@ -7,7 +7,7 @@
 namespace {
 
 // Whether a board cell counts as a target of the condition colour c for the board statistics.
-bool IsBoardTarget(int32_t code, int32_t c) {
+constexpr bool IsBoardTarget(int32_t code, int32_t c) {
   switch (c) {
     case 0: return (code >= CellRed && code <= CellGarbage) || code == CellHard;
     case 6: return code == CellGarbage || code == CellHard;
@@ -21,6 +21,101 @@ uint32_t CodeSlot(int32_t code) { return static_cast<uint32_t>(code) < 10u ? sta
 
 // Packed 8-bit counters of the five colours: colour k adds 1 at bit 8 * (k - 1).
 constexpr uint64_t ColourIncrements[16] = {0, 1, uint64_t{1} << 8, uint64_t{1} << 16, uint64_t{1} << 24, uint64_t{1} << 32};
+
+// What each code adds to the packed board counters (a board has at most 78 cells): the five colours,
+// iron at bit 40, hard at bit 48 and the targets of the condition colour at bit 56. One table per
+// condition colour 0-7; row 8 serves every other colour, which has no targets.
+constexpr int TargetShift = 56;
+struct IncrementTables {
+  uint64_t rows[9][16];
+};
+constexpr IncrementTables MakeIncrementTables() {
+  IncrementTables tables{};
+  for (int32_t c = 0; c < 9; ++c) {
+    for (int32_t code = 0; code < 16; ++code) {
+      uint64_t increment = ColourIncrements[code];
+      if (code == CellIron) increment = uint64_t{1} << 40;
+      if (code == CellHard) increment = uint64_t{1} << 48;
+      if (code < 10 && c < 8 && IsBoardTarget(code, c)) increment += uint64_t{1} << TargetShift;
+      tables.rows[c][code] = increment;
+    }
+  }
+  return tables;
+}
+constexpr IncrementTables BoardIncrements = MakeIncrementTables();
+
+const uint64_t* IncrementsFor(int32_t conditionColor) {
+  return BoardIncrements.rows[static_cast<uint32_t>(conditionColor) < 8u ? conditionColor : 8];
+}
+
+// The packed counters behind the board statistics: the whole board (rows 0-12), the field (rows 0-11)
+// and the pieces not yet placed.
+struct PackedCounts {
+  uint64_t board, field, pieces;
+};
+
+// Packed counters of the five colours in the pieces from pieceIndex on (at most 112 cells).
+uint64_t CountPieces(const PuzzleState& puzzle, int32_t pieceIndex) {
+  uint64_t pieces = 0;
+  if (pieceIndex < SequenceLength) {
+    const int32_t first = pieceIndex < 0 ? 0 : pieceIndex;
+    const int32_t* cells = puzzle.feverMode == 0 ? &puzzle.ClassicSequence[first][0] : &puzzle.FeverSequence[first][0];
+    const int32_t cellCount = (SequenceLength - first) * (puzzle.feverMode == 0 ? 2 : 4);
+    for (int32_t i = 0; i < cellCount; ++i) pieces += ColourIncrements[CodeSlot(cells[i])];
+  }
+  return pieces;
+}
+
+PackedCounts CountPacked(const PuzzleState& puzzle) {
+  const uint64_t* increments = IncrementsFor(puzzle.conditionColor);
+  // Even and odd rows add up apart, so that the additions do not wait on each other.
+  uint64_t evenRows = 0, oddRows = 0;
+  uint64_t topRow = 0;
+  for (int32_t column = 0; column < BoardColumns; ++column) {
+    const int32_t* cells = puzzle.Board[column];
+    for (int32_t row = 0; row < FieldRows; row += 2) {
+      evenRows += increments[CodeSlot(cells[row])];
+      oddRows += increments[CodeSlot(cells[row + 1])];
+    }
+    topRow += increments[CodeSlot(cells[FieldRows])];
+  }
+  const uint64_t field = evenRows + oddRows;
+  return {field + topRow, field, CountPieces(puzzle, puzzle.pieceIndex)};
+}
+
+// Sets the board statistics from their packed counters.
+void StoreBoardStats(PuzzleState& puzzle, const PackedCounts& counts) {
+  auto counter = [](uint64_t packed, int shift) { return static_cast<int32_t>((packed >> shift) & 0xFFu); };
+  const int32_t type = puzzle.conditionType;
+  puzzle.targetOnBoard = counter(counts.board, TargetShift);
+  puzzle.targetVisible = type == 0 || type == 2 || type == 4 ? counter(counts.field, TargetShift) : 0;
+  puzzle.ironCount = counter(counts.board, 40);
+  puzzle.hardCount = counter(counts.board, 48);
+  puzzle.pieceColorCells = 0;
+  for (int32_t k = 0; k < ColorCount; ++k) {
+    const int32_t inPieces = counter(counts.pieces, 8 * k);
+    puzzle.pieceColorCells += inPieces;
+    puzzle.ColorTotals[k] = static_cast<double>(counter(counts.board, 8 * k) + inPieces);
+  }
+}
+
+// The packed counters of the start board of each depth, with the pieces after that depth's piece, kept
+// while the placements of that depth are searched: every move of that depth starts on that board, and
+// one that pops nothing ends on it plus the piece's cells, so neither the landing nor the statistics
+// need to rescan it.
+struct StartBoard {
+  PackedCounts counts;
+  int32_t tops[BoardColumns];  // per column, the row above its highest cell of rows 0-12
+  bool known;
+};
+StartBoard StartBoards[SequenceLength];
+
+// The row above the highest cell of rows 0-12 of a column.
+int32_t ColumnTop(const int32_t* cells) {
+  int32_t top = SavedRows;
+  while (top > 0 && cells[top - 1] == CellEmpty) --top;
+  return top;
+}
 
 // The per-step test: sets the flag of the condition when the step's counter meets n.
 void TestStep(int32_t t) {
@@ -45,16 +140,17 @@ void TestStep(int32_t t) {
   }
 }
 
-// The end-of-move test; records the line when the condition holds.
+// The end-of-move test; records the line when the condition holds. For conditions 0, 2 and 4 the board
+// statistics of the final board must have been counted.
 void TestMoveEnd(int32_t t) {
   const int32_t n = Puzzle.conditionCount;
   bool met = false;
   switch (t) {
-    case 0: Puzzle.CountBoardStats(); met = Puzzle.targetVisible == 0; break;
+    case 0: met = Puzzle.targetVisible == 0; break;
     case 1: met = Chain.chainCount == n; break;
-    case 2: Puzzle.CountBoardStats(); met = Chain.chainCount == n && Puzzle.targetVisible == 0; break;
+    case 2: met = Chain.chainCount == n && Puzzle.targetVisible == 0; break;
     case 3: met = Chain.chainCount >= n; break;
-    case 4: Puzzle.CountBoardStats(); met = Chain.chainCount >= n && Puzzle.targetVisible == 0; break;
+    case 4: met = Chain.chainCount >= n && Puzzle.targetVisible == 0; break;
     case 9: met = Puzzle.colorsCleared == n; break;
     case 11: met = Puzzle.targetTotal == n; break;
     default: break;
@@ -131,32 +227,42 @@ void UpdateLineTotals(int32_t depth, const EarlierMoves& earlier) {
   }
 }
 
-// A cell of the field that a piece or a fall has just filled: a new group can only form through such
-// cells, since every group of four on the board before was popped.
-struct FieldCell {
-  int32_t column, row;
-};
+// A cell of the field that a piece or a fall has just filled, as its index column * 16 + row into the
+// board, which is also the chain step's order: a new group can only form through such cells, since
+// every group of four on the board before was popped.
+using FieldCell = int32_t;
+constexpr int32_t CellIndex(int32_t column, int32_t row) { return column * BoardRows + row; }
 
 // Lets the piece in rows 13-15 fall onto a settled board: each of its cells, lowest first, comes to rest
 // right above the highest cell of its column, where the gravity pass would put it, or stays above the
-// 13th row when the column is full. Lists the cells that came to rest in the field. Returns false,
-// having moved nothing, if a wall waits there, which only the gravity pass handles.
-bool LandPiece(FieldCell* landed, int& landedCount) {
+// 13th row when the column is full. Lists the cells that came to rest in the field and adds what the
+// cells that came to rest in rows 0-12 add to the packed board counters. Returns false, having moved
+// nothing, if a wall waits there, which only the gravity pass handles. tops, when given, holds the
+// column tops of the board.
+bool LandPiece(const int32_t* tops, FieldCell* landed, int& landedCount, PackedCounts& added) {
   landedCount = 0;
+  uint32_t pieceColumns = 0;
   for (int32_t column = 0; column < BoardColumns; ++column) {
     const int32_t* cells = Puzzle.Board[column];
-    if (cells[13] == CellWall || cells[14] == CellWall || cells[15] == CellWall) return false;
-  }
-  for (int32_t column = 0; column < BoardColumns; ++column) {
-    int32_t* cells = Puzzle.Board[column];
     if ((cells[13] | cells[14] | cells[15]) == 0) continue;
-    int32_t top = SavedRows;
-    while (top > 0 && cells[top - 1] == CellEmpty) --top;
+    if (cells[13] == CellWall || cells[14] == CellWall || cells[15] == CellWall) return false;
+    pieceColumns |= 1u << column;
+  }
+  const uint64_t* increments = IncrementsFor(Puzzle.conditionColor);
+  for (; pieceColumns != 0; pieceColumns &= pieceColumns - 1) {
+    const int32_t column = std::countr_zero(pieceColumns);
+    int32_t* cells = Puzzle.Board[column];
+    int32_t top = tops != nullptr ? tops[column] : ColumnTop(cells);
     for (int32_t row = SavedRows; row < BoardRows && top < SavedRows; ++row) {
       if (cells[row] == CellEmpty) continue;
+      const uint64_t increment = increments[CodeSlot(cells[row])];
       cells[top] = cells[row];
       cells[row] = CellEmpty;
-      if (top < FieldRows) landed[landedCount++] = {column, top};
+      added.board += increment;
+      if (top < FieldRows) {
+        added.field += increment;
+        landed[landedCount++] = CellIndex(column, top);
+      }
       ++top;
     }
   }
@@ -180,7 +286,7 @@ void SettleAfterPops(FieldCell* moved, int& movedCount) {
       if (restRow != row) {
         cells[restRow] = code;
         cells[row] = CellEmpty;
-        if (restRow < FieldRows) moved[movedCount++] = {column, restRow};
+        if (restRow < FieldRows) moved[movedCount++] = CellIndex(column, restRow);
       }
       ++restRow;
     }
@@ -188,33 +294,31 @@ void SettleAfterPops(FieldCell* moved, int& movedCount) {
   Puzzle.dropPending = 0;
 }
 
-// Measures the whole group through (column, row), marking its cells in reached (bit column * 12 + row);
-// returns its size and sets first to its first cell in the chain step's order, the lowest cell of its
-// leftmost column.
-int32_t MeasureGroupThrough(int32_t column, int32_t row, uint64_t (&reached)[2], int32_t& first) {
-  const int32_t colour = Puzzle.Board[column][row];
+// Measures the whole group through the cell at index start, marking its cells in reached; returns its
+// size and sets first to its first cell in the chain step's order, the lowest cell of its leftmost
+// column (the smallest index).
+int32_t MeasureGroupThrough(int32_t start, uint8_t (&reached)[BoardColumns * BoardRows], int32_t& first) {
+  const int32_t* board = &Puzzle.Board[0][0];
+  const int32_t colour = board[start];
   int32_t pending[BoardColumns * FieldRows];
   int count = 0;
   int32_t size = 0;
-  auto visit = [&](int32_t c, int32_t r) {
-    const int32_t index = c * FieldRows + r;
-    uint64_t& word = reached[index >> 6];
-    const uint64_t bit = uint64_t{1} << (index & 63);
-    if ((word & bit) != 0 || Puzzle.Board[c][r] != colour) return;
-    word |= bit;
+  auto visit = [&](int32_t index) {
+    if (board[index] != colour || reached[index] != 0) return;
+    reached[index] = 1;
     pending[count++] = index;
   };
-  first = column * FieldRows + row;
-  visit(column, row);
+  first = start;
+  visit(start);
   while (count > 0) {
     const int32_t index = pending[--count];
     ++size;
     if (index < first) first = index;
-    const int32_t c = index / FieldRows, r = index % FieldRows;
-    if (c > 0) visit(c - 1, r);
-    if (c < BoardColumns - 1) visit(c + 1, r);
-    if (r > 0) visit(c, r - 1);
-    if (r < FieldRows - 1) visit(c, r + 1);
+    const int32_t row = index % BoardRows;
+    if (index >= BoardRows) visit(index - BoardRows);
+    if (index < (BoardColumns - 1) * BoardRows) visit(index + BoardRows);
+    if (row > 0) visit(index - 1);
+    if (row < FieldRows - 1) visit(index + 1);
   }
   return size;
 }
@@ -225,16 +329,16 @@ int32_t MeasureGroupThrough(int32_t column, int32_t row, uint64_t (&reached)[2],
 // itself reads, are left as they were.
 void RunChainStepThrough(const FieldCell* cells, int cellCount) {
   Chain.poppedCells = 0;
-  uint64_t reached[2] = {0, 0};
+  const int32_t* board = &Puzzle.Board[0][0];
+  uint8_t reached[BoardColumns * BoardRows] = {};
   int32_t marks[BoardColumns * FieldRows / 4];
   int markCount = 0;
   for (int i = 0; i < cellCount; ++i) {
-    const int32_t column = cells[i].column, row = cells[i].row;
-    const int32_t code = Puzzle.Board[column][row];
-    const int32_t index = column * FieldRows + row;
-    if (code < CellRed || code > CellPurple || (reached[index >> 6] >> (index & 63) & 1u) != 0) continue;
+    const int32_t index = cells[i];
+    const int32_t code = board[index];
+    if (code < CellRed || code > CellPurple || reached[index] != 0) continue;
     int32_t first = 0;
-    if (MeasureGroupThrough(column, row, reached, first) < 4) continue;
+    if (MeasureGroupThrough(index, reached, first) < 4) continue;
     int at = markCount++;
     for (; at > 0 && marks[at - 1] > first; --at) marks[at] = marks[at - 1];
     marks[at] = first;
@@ -245,7 +349,7 @@ void RunChainStepThrough(const FieldCell* cells, int cellCount) {
   SaveBoardToHistory();  // the board as it was before the pops
   ++Chain.chainCount;
   for (int i = 0; i < markCount; ++i) {
-    Chain.PopGroup(marks[i] / FieldRows, marks[i] % FieldRows);
+    Chain.PopGroup(marks[i] / BoardRows, marks[i] % BoardRows);
     if (Chain.groupTargetCells > Chain.largestTargetGroup) Chain.largestTargetGroup = Chain.groupTargetCells;
     ++Chain.groupsPoppedInStep;
     Chain.groupTargetCells = 0;
@@ -296,8 +400,10 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
   FieldCell cells[BoardColumns * FieldRows];
   int cellCount = 0;
   bool fullFirstStep = true;
+  PackedCounts landed{0, 0, 0};
   dropPending = 1;
-  if (depth > 0 && LandPiece(cells, cellCount)) {
+  const int32_t* startTops = StartBoards[depth].known ? StartBoards[depth].tops : nullptr;
+  if (depth > 0 && LandPiece(startTops, cells, cellCount, landed)) {
     dropPending = 0;
     fullFirstStep = false;
   } else {
@@ -312,8 +418,24 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
   SaveBoardToHistory();
 
   MoveHistoryStep[depth + 1] = Chain.historyStep - 1;
+  // A move that landed its piece and popped nothing ends on its start board and the landed cells.
+  const bool onStartBoard = !fullFirstStep && Chain.chainCount == 0 && StartBoards[depth].known;
   Chain.poppedCells = -1;
 
+  PackedCounts counts{0, 0, 0};
+  bool counted = false;
+  auto countStats = [&] {
+    if (counted) return;
+    if (onStartBoard) {
+      const PackedCounts& start = StartBoards[depth].counts;
+      counts = {start.board + landed.board, start.field + landed.field, start.pieces};
+    } else {
+      counts = CountPacked(*this);
+    }
+    StoreBoardStats(*this, counts);
+    counted = true;
+  };
+  if (t == 0 || t == 2 || t == 4) countStats();
   TestMoveEnd(t);
   Chain.chainCount = 0;
 
@@ -325,63 +447,24 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
     if (FeverSequence[depth + 1][0] == 0 || FeverSequence[depth + 1][1] == 0) return;
     if (Board[2][11] != CellEmpty || Board[3][11] != CellEmpty) return;
   }
-  CountBoardStats();
+  countStats();
   EstimateClearBounds();
   if (!BoundHolds(t)) return;
+
+  // The next depth starts on this board; its moves count the pieces after their own.
+  StartBoard& next = StartBoards[depth + 1];
+  next.counts = {counts.board, counts.field, CountPieces(*this, depth + 2)};
+  for (int32_t column = 0; column < BoardColumns; ++column) next.tops[column] = ColumnTop(Board[column]);
+  next.known = true;
   if (feverMode == 0) {
     SearchPairPlacements(t, depth + 1);
   } else {
     SearchFeverPlacements(t, depth + 1);
   }
+  StartBoards[depth + 1].known = false;
 }
 
-void PuzzleState::CountBoardStats() {
-  // Each code adds to packed 8-bit counters (a board has at most 78 cells): the five colours, iron,
-  // hard and the targets of c, so one pass of additions counts everything. Codes outside 0-9 add
-  // nothing.
-  constexpr int TargetShift = 56;
-  uint64_t increments[16] = {};
-  for (int32_t code = 0; code < 16; ++code) increments[code] = ColourIncrements[code];
-  increments[CellIron] = uint64_t{1} << 40;
-  increments[CellHard] = uint64_t{1} << 48;
-  for (int32_t code = 0; code < 10; ++code) {
-    if (IsBoardTarget(code, conditionColor)) increments[code] += uint64_t{1} << TargetShift;
-  }
-  // Even and odd rows add up apart, so that the additions do not wait on each other.
-  uint64_t evenRows = 0, oddRows = 0;
-  uint64_t topRow = 0;
-  for (int32_t column = 0; column < BoardColumns; ++column) {
-    const int32_t* cells = Board[column];
-    for (int32_t row = 0; row < FieldRows; row += 2) {
-      evenRows += increments[CodeSlot(cells[row])];
-      oddRows += increments[CodeSlot(cells[row + 1])];
-    }
-    topRow += increments[CodeSlot(cells[FieldRows])];
-  }
-  const uint64_t field = evenRows + oddRows;
-  const uint64_t board = field + topRow;
-  auto counter = [](uint64_t packed, int shift) { return static_cast<int32_t>((packed >> shift) & 0xFFu); };
-
-  targetOnBoard = counter(board, TargetShift);
-  targetVisible = conditionType == 0 || conditionType == 2 || conditionType == 4 ? counter(field, TargetShift) : 0;
-  ironCount = counter(board, 40);
-  hardCount = counter(board, 48);
-
-  // The pieces not yet placed, with packed counters of the five colours (at most 112 cells).
-  uint64_t pieces = 0;
-  if (pieceIndex < SequenceLength) {
-    const int32_t first = pieceIndex < 0 ? 0 : pieceIndex;
-    const int32_t* cells = feverMode == 0 ? &ClassicSequence[first][0] : &FeverSequence[first][0];
-    const int32_t cellCount = (SequenceLength - first) * (feverMode == 0 ? 2 : 4);
-    for (int32_t i = 0; i < cellCount; ++i) pieces += ColourIncrements[CodeSlot(cells[i])];
-  }
-  pieceColorCells = 0;
-  for (int32_t k = 0; k < ColorCount; ++k) {
-    const int32_t inPieces = counter(pieces, 8 * k);
-    pieceColorCells += inPieces;
-    ColorTotals[k] = static_cast<double>(counter(board, 8 * k) + inPieces);
-  }
-}
+void PuzzleState::CountBoardStats() { StoreBoardStats(*this, CountPacked(*this)); }
 
 void PuzzleState::EstimateClearBounds() {
   possibleClears = 0.0;
