@@ -101,31 +101,49 @@ void ChainState::MeasureGroup(int32_t column, int32_t row) {
 }
 
 void ChainState::PopGroup(int32_t column, int32_t row) {
+  int32_t* board = &Puzzle.Board[0][0];  // cell (c, r) at c * BoardRows + r
   const int32_t colour = Puzzle.Board[column][row];
   ColorsPoppedInStep[colour - 1] = 1;
   ColorsPoppedInMove[colour - 1] = 1;
-  const bool counts = CountsForCondition(colour);
-  if (counts) {
-    ++targetPoppedInStep;
-    CountTargetInMove();
-  }
   popColor = colour;
-  if (counts) ++groupTargetCells;
-  Puzzle.Board[column][row] = CellEmpty;
 
-  const bool left = column > 0, right = column < BoardColumns - 1, below = row > 0, above = row < FieldRows - 1;
-  if (left && Puzzle.Board[column - 1][row] == popColor) PopGroup(column - 1, row);
-  if (right && Puzzle.Board[column + 1][row] == popColor) PopGroup(column + 1, row);
-  if (below && Puzzle.Board[column][row - 1] == popColor) PopGroup(column, row - 1);
-  if (above && Puzzle.Board[column][row + 1] == popColor) PopGroup(column, row + 1);
+  // Every cell of the group pops first, then each popped cell wears its neighbours. Wearing touches
+  // only garbage and hard cells, never the group's colour, and what a neighbour becomes depends only on
+  // how many popped cells wear it, so this ends exactly where popping and wearing cell by cell does.
+  int32_t popped[BoardColumns * FieldRows];
+  int poppedCount = 0;
+  const int32_t start = column * BoardRows + row;
+  board[start] = CellEmpty;
+  popped[poppedCount++] = start;
+  for (int next = 0; next < poppedCount; ++next) {
+    const int32_t index = popped[next];
+    const int32_t r = index % BoardRows;
+    auto visit = [&](int32_t neighbour) {
+      if (board[neighbour] != colour) return;
+      board[neighbour] = CellEmpty;
+      popped[poppedCount++] = neighbour;
+    };
+    if (index >= BoardRows) visit(index - BoardRows);
+    if (index < (BoardColumns - 1) * BoardRows) visit(index + BoardRows);
+    if (r > 0) visit(index - 1);
+    if (r < FieldRows - 1) visit(index + 1);
+  }
 
-  // Only after everything reached from this cell has popped: the garbage and hard cells next to it.
-  if (left) WearNeighbour(column - 1, row);
-  if (right) WearNeighbour(column + 1, row);
-  if (below) WearNeighbour(column, row - 1);
-  if (above) WearNeighbour(column, row + 1);
+  if (CountsForCondition(colour)) {
+    targetPoppedInStep += poppedCount;
+    groupTargetCells += poppedCount;
+    for (int i = 0; i < poppedCount; ++i) CountTargetInMove();
+  }
+  for (int i = 0; i < poppedCount; ++i) {
+    const int32_t index = popped[i];
+    const int32_t c = index / BoardRows, r = index % BoardRows;
+    if (c > 0) WearNeighbour(c - 1, r);
+    if (c < BoardColumns - 1) WearNeighbour(c + 1, r);
+    if (r > 0) WearNeighbour(c, r - 1);
+    if (r < FieldRows - 1) WearNeighbour(c, r + 1);
+  }
 
-  ++poppedCells;
+  poppedCells += poppedCount;
   Puzzle.dropPending = 1;
 }
 

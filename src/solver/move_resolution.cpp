@@ -103,9 +103,16 @@ void StoreBoardStats(PuzzleState& puzzle, const PackedCounts& counts) {
 // while the placements of that depth are searched: every move of that depth starts on that board, and
 // one that pops nothing ends on it plus the piece's cells, so neither the landing nor the statistics
 // need to rescan it.
+// What the earlier moves of the line cleared, for conditions 9-12; it stays fixed while a move resolves.
+struct EarlierMoves {
+  uint32_t colours;  // bit k: colour k + 1 popped at some depth below this one
+  int32_t targets;   // target cells cleared at the depths below this one
+};
+
 struct StartBoard {
   PackedCounts counts;
   int32_t tops[BoardColumns];  // per column, the row above its highest cell of rows 0-12
+  EarlierMoves earlier;        // what the moves before that depth cleared
   bool known;
 };
 StartBoard StartBoards[SequenceLength];
@@ -187,12 +194,6 @@ bool BoundHolds(int32_t t) {
   }
 }
 
-// What the earlier moves of the line cleared, for conditions 9-12; it stays fixed while a move resolves.
-struct EarlierMoves {
-  uint32_t colours;  // bit k: colour k + 1 popped at some depth below this one
-  int32_t targets;   // target cells cleared at the depths below this one
-};
-
 EarlierMoves SumEarlierMoves(int32_t depth) {
   EarlierMoves earlier{0, 0};
   const int32_t type = Puzzle.conditionType;
@@ -218,7 +219,10 @@ void UpdateLineTotals(int32_t depth, const EarlierMoves& earlier) {
       Puzzle.ColorPoppedByDepth[k][depth] = Chain.ColorsPoppedInMove[k];
       if (Chain.ColorsPoppedInMove[k] == 1) colours |= 1u << k;
     }
-    Puzzle.colorsCleared = std::popcount(colours);
+    // A table rather than std::popcount, which without -march is a library call.
+    constexpr int8_t BitCounts[32] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,
+                                      1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
+    Puzzle.colorsCleared = BitCounts[colours];
   }
   if (type == 11 || type == 12) {
     Puzzle.TargetPoppedByDepth[depth] += Chain.targetPoppedInMove;
@@ -231,6 +235,7 @@ void UpdateLineTotals(int32_t depth, const EarlierMoves& earlier) {
 // board, which is also the chain step's order: a new group can only form through such cells, since
 // every group of four on the board before was popped.
 using FieldCell = int32_t;
+constexpr uint32_t AllColumns = (1u << BoardColumns) - 1;
 constexpr int32_t CellIndex(int32_t column, int32_t row) { return column * BoardRows + row; }
 
 // Lets the piece in rows 13-15 fall onto a settled board: each of its cells, lowest first, comes to rest
@@ -270,13 +275,16 @@ bool LandPiece(const int32_t* tops, FieldCell* landed, int& landedCount, PackedC
 }
 
 // The gravity pass after a step that popped: the same compaction of each column as the pass, which
-// also lists the field cells that moved.
-void SettleAfterPops(FieldCell* moved, int& movedCount) {
+// also lists the field cells that moved. Only the given columns (bit c for column c) can have lost a
+// cell: every other column of the settled board stays as it is. Rows 13-15 are empty while a move
+// resolves, so the compaction ends at row 12.
+void SettleAfterPops(uint32_t columns, FieldCell* moved, int& movedCount) {
   movedCount = 0;
-  for (int32_t column = 0; column < BoardColumns; ++column) {
+  for (; columns != 0; columns &= columns - 1) {
+    const int32_t column = std::countr_zero(columns);
     int32_t* cells = Puzzle.Board[column];
     int32_t restRow = 0;
-    for (int32_t row = 0; row < BoardRows; ++row) {
+    for (int32_t row = 0; row < SavedRows; ++row) {
       const int32_t code = cells[row];
       if (code == CellEmpty) continue;
       if (code == CellWall) {
@@ -295,9 +303,10 @@ void SettleAfterPops(FieldCell* moved, int& movedCount) {
 }
 
 // Measures the whole group through the cell at index start, marking its cells in reached; returns its
-// size and sets first to its first cell in the chain step's order, the lowest cell of its leftmost
-// column (the smallest index).
-int32_t MeasureGroupThrough(int32_t start, uint8_t (&reached)[BoardColumns * BoardRows], int32_t& first) {
+// size, sets first to its first cell in the chain step's order, the lowest cell of its leftmost column
+// (the smallest index), and columns to the columns it spans (bit c for column c).
+int32_t MeasureGroupThrough(int32_t start, uint8_t (&reached)[BoardColumns * BoardRows], int32_t& first,
+                            uint32_t& columns) {
   const int32_t* board = &Puzzle.Board[0][0];
   const int32_t colour = board[start];
   int32_t pending[BoardColumns * FieldRows];
@@ -309,11 +318,13 @@ int32_t MeasureGroupThrough(int32_t start, uint8_t (&reached)[BoardColumns * Boa
     pending[count++] = index;
   };
   first = start;
+  columns = 0;
   visit(start);
   while (count > 0) {
     const int32_t index = pending[--count];
     ++size;
     if (index < first) first = index;
+    columns |= 1u << (index / BoardRows);
     const int32_t row = index % BoardRows;
     if (index >= BoardRows) visit(index - BoardRows);
     if (index < (BoardColumns - 1) * BoardRows) visit(index + BoardRows);
@@ -326,24 +337,28 @@ int32_t MeasureGroupThrough(int32_t start, uint8_t (&reached)[BoardColumns * Boa
 // One chain step on a board whose groups of four or more all hold one of the given cells. It marks
 // the same groups, appends the same board and pops in the same order as RunChainStep, measuring only
 // the groups through those cells; VisitedCells, PopMarks and groupColor, which only the chain step
-// itself reads, are left as they were.
-void RunChainStepThrough(const FieldCell* cells, int cellCount) {
+// itself reads, are left as they were. Returns the columns that can have lost cells: those of the
+// popped groups and their neighbours, where garbage and hard cells wear away.
+uint32_t RunChainStepThrough(const FieldCell* cells, int cellCount) {
   Chain.poppedCells = 0;
   const int32_t* board = &Puzzle.Board[0][0];
   uint8_t reached[BoardColumns * BoardRows] = {};
   int32_t marks[BoardColumns * FieldRows / 4];
   int markCount = 0;
+  uint32_t groupColumns = 0;
   for (int i = 0; i < cellCount; ++i) {
     const int32_t index = cells[i];
     const int32_t code = board[index];
     if (code < CellRed || code > CellPurple || reached[index] != 0) continue;
     int32_t first = 0;
-    if (MeasureGroupThrough(index, reached, first) < 4) continue;
+    uint32_t columns = 0;
+    if (MeasureGroupThrough(index, reached, first, columns) < 4) continue;
+    groupColumns |= columns;
     int at = markCount++;
     for (; at > 0 && marks[at - 1] > first; --at) marks[at] = marks[at - 1];
     marks[at] = first;
   }
-  if (markCount == 0) return;
+  if (markCount == 0) return 0;
 
   Chain.historySavePending = 1;
   SaveBoardToHistory();  // the board as it was before the pops
@@ -354,24 +369,26 @@ void RunChainStepThrough(const FieldCell* cells, int cellCount) {
     ++Chain.groupsPoppedInStep;
     Chain.groupTargetCells = 0;
   }
+  return (groupColumns | groupColumns << 1 | groupColumns >> 1) & AllColumns;
 }
 
 // Runs chain steps until one pops nothing, letting the cells fall and testing the step after each.
 // The first step is the full chain step unless the given cells (those the piece filled) are the only
 // places a group can be; every later step looks only through the cells that fell.
-void RunChainLoop(int32_t t, int32_t depth, FieldCell* cells, int cellCount, bool fullFirstStep) {
-  const EarlierMoves earlier = SumEarlierMoves(depth);
+void RunChainLoop(int32_t t, int32_t depth, const EarlierMoves& earlier, FieldCell* cells, int cellCount,
+                  bool fullFirstStep) {
   for (bool full = fullFirstStep;; full = false) {
+    uint32_t changedColumns = AllColumns;
     if (full) {
       Chain.chainStepRequested = 1;
       RunChainStep();
     } else {
-      RunChainStepThrough(cells, cellCount);
+      changedColumns = RunChainStepThrough(cells, cellCount);
     }
     UpdateLineTotals(depth, earlier);
     // After a step that popped nothing the settled board is as it was: the gravity pass would move
     // nothing.
-    if (Chain.poppedCells != 0) SettleAfterPops(cells, cellCount);
+    if (Chain.poppedCells != 0) SettleAfterPops(changedColumns, cells, cellCount);
     TestStep(t);
     for (int32_t k = 0; k < ColorCount; ++k) Chain.ColorsPoppedInStep[k] = 0;
     Chain.targetPoppedInStep = 0;
@@ -413,7 +430,8 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
     for (int32_t row = SavedRows; row < BoardRows; ++row) Board[column][row] = CellEmpty;
   }
 
-  RunChainLoop(t, depth, cells, cellCount, fullFirstStep);
+  const EarlierMoves earlier = StartBoards[depth].known ? StartBoards[depth].earlier : SumEarlierMoves(depth);
+  RunChainLoop(t, depth, earlier, cells, cellCount, fullFirstStep);
   Chain.historySavePending = 1;
   SaveBoardToHistory();
 
@@ -455,6 +473,7 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
   StartBoard& next = StartBoards[depth + 1];
   next.counts = {counts.board, counts.field, CountPieces(*this, depth + 2)};
   for (int32_t column = 0; column < BoardColumns; ++column) next.tops[column] = ColumnTop(Board[column]);
+  next.earlier = SumEarlierMoves(depth + 1);
   next.known = true;
   if (feverMode == 0) {
     SearchPairPlacements(t, depth + 1);
