@@ -100,6 +100,8 @@ void ChainState::MeasureGroup(int32_t column, int32_t row) {
   MeasureFrom(column, row);
 }
 
+static_assert(BoardRows == 16, "a cell index splits into column and row by shifting");
+
 void ChainState::PopGroup(int32_t column, int32_t row) {
   int32_t* board = &Puzzle.Board[0][0];  // cell (c, r) at c * BoardRows + r
   const int32_t colour = Puzzle.Board[column][row];
@@ -117,7 +119,7 @@ void ChainState::PopGroup(int32_t column, int32_t row) {
   popped[poppedCount++] = start;
   for (int next = 0; next < poppedCount; ++next) {
     const int32_t index = popped[next];
-    const int32_t r = index % BoardRows;
+    const int32_t r = index & (BoardRows - 1);
     auto visit = [&](int32_t neighbour) {
       if (board[neighbour] != colour) return;
       board[neighbour] = CellEmpty;
@@ -136,7 +138,7 @@ void ChainState::PopGroup(int32_t column, int32_t row) {
   }
   for (int i = 0; i < poppedCount; ++i) {
     const int32_t index = popped[i];
-    const int32_t c = index / BoardRows, r = index % BoardRows;
+    const int32_t c = index >> 4, r = index & (BoardRows - 1);
     if (c > 0) WearNeighbour(c - 1, r);
     if (c < BoardColumns - 1) WearNeighbour(c + 1, r);
     if (r > 0) WearNeighbour(c, r - 1);

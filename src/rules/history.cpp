@@ -52,8 +52,9 @@ void RestoreHistoryStep(int32_t step) {
     CopySlotToBoard(step);
     Chain.historyStep = step + 1;
   }
+  // Without a branch per column: this runs before every placement the solver tries.
   for (int32_t column = 0; column < BoardColumns; ++column) {
-    if (Puzzle.RaisedDropStep[column] >= step) Puzzle.RaisedDropUsed[column] = 0;
+    Puzzle.RaisedDropUsed[column] = Puzzle.RaisedDropStep[column] >= step ? 0 : Puzzle.RaisedDropUsed[column];
   }
 }
 

@@ -66,7 +66,8 @@ uint64_t CountPieces(const PuzzleState& puzzle, int32_t pieceIndex) {
   return pieces;
 }
 
-PackedCounts CountPacked(const PuzzleState& puzzle) {
+// knownPieces, when given, holds the pieces' counters.
+PackedCounts CountPacked(const PuzzleState& puzzle, const uint64_t* knownPieces = nullptr) {
   const uint64_t* increments = IncrementsFor(puzzle.conditionColor);
   // Even and odd rows add up apart, so that the additions do not wait on each other.
   uint64_t evenRows = 0, oddRows = 0;
@@ -80,7 +81,7 @@ PackedCounts CountPacked(const PuzzleState& puzzle) {
     topRow += increments[CodeSlot(cells[FieldRows])];
   }
   const uint64_t field = evenRows + oddRows;
-  return {field + topRow, field, CountPieces(puzzle, puzzle.pieceIndex)};
+  return {field + topRow, field, knownPieces != nullptr ? *knownPieces : CountPieces(puzzle, puzzle.pieceIndex)};
 }
 
 // Sets the board statistics from their packed counters.
@@ -235,12 +236,15 @@ void UpdateLineTotals(int32_t depth, const EarlierMoves& earlier) {
 // board, which is also the chain step's order: a new group can only form through such cells, since
 // every group of four on the board before was popped.
 using FieldCell = int32_t;
+static_assert(BoardRows == 16, "a cell index splits into column and row by shifting");
+constexpr int32_t ColumnOf(int32_t index) { return index >> 4; }
+constexpr int32_t RowOf(int32_t index) { return index & 15; }
 constexpr uint32_t AllColumns = (1u << BoardColumns) - 1;
 constexpr int32_t CellIndex(int32_t column, int32_t row) { return column * BoardRows + row; }
 
 // Lets the piece in rows 13-15 fall onto a settled board: each of its cells, lowest first, comes to rest
 // right above the highest cell of its column, where the gravity pass would put it, or stays above the
-// 13th row when the column is full. Lists the cells that came to rest in the field and adds what the
+// 13th row when the column is full, where the move clears it. Lists the cells that came to rest in the field and adds what the
 // cells that came to rest in rows 0-12 add to the packed board counters. Returns false, having moved
 // nothing, if a wall waits there, which only the gravity pass handles. tops, when given, holds the
 // column tops of the board.
@@ -270,6 +274,8 @@ bool LandPiece(const int32_t* tops, FieldCell* landed, int& landedCount, PackedC
       }
       ++top;
     }
+    // What did not fit above a full column goes, as the move clears rows 13-15.
+    cells[13] = cells[14] = cells[15] = CellEmpty;
   }
   return true;
 }
@@ -324,8 +330,8 @@ int32_t MeasureGroupThrough(int32_t start, uint8_t (&reached)[BoardColumns * Boa
     const int32_t index = pending[--count];
     ++size;
     if (index < first) first = index;
-    columns |= 1u << (index / BoardRows);
-    const int32_t row = index % BoardRows;
+    columns |= 1u << ColumnOf(index);
+    const int32_t row = RowOf(index);
     if (index >= BoardRows) visit(index - BoardRows);
     if (index < (BoardColumns - 1) * BoardRows) visit(index + BoardRows);
     if (row > 0) visit(index - 1);
@@ -364,7 +370,7 @@ uint32_t RunChainStepThrough(const FieldCell* cells, int cellCount) {
   SaveBoardToHistory();  // the board as it was before the pops
   ++Chain.chainCount;
   for (int i = 0; i < markCount; ++i) {
-    Chain.PopGroup(marks[i] / BoardRows, marks[i] % BoardRows);
+    Chain.PopGroup(ColumnOf(marks[i]), RowOf(marks[i]));
     if (Chain.groupTargetCells > Chain.largestTargetGroup) Chain.largestTargetGroup = Chain.groupTargetCells;
     ++Chain.groupsPoppedInStep;
     Chain.groupTargetCells = 0;
@@ -422,12 +428,12 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
   const int32_t* startTops = StartBoards[depth].known ? StartBoards[depth].tops : nullptr;
   if (depth > 0 && LandPiece(startTops, cells, cellCount, landed)) {
     dropPending = 0;
-    fullFirstStep = false;
+    fullFirstStep = false;  // rows 13-15 are empty: the landing cleared its columns, the others held nothing
   } else {
     ApplyGravity();
-  }
-  for (int32_t column = 0; column < BoardColumns; ++column) {
-    for (int32_t row = SavedRows; row < BoardRows; ++row) Board[column][row] = CellEmpty;
+    for (int32_t column = 0; column < BoardColumns; ++column) {
+      for (int32_t row = SavedRows; row < BoardRows; ++row) Board[column][row] = CellEmpty;
+    }
   }
 
   const EarlierMoves earlier = StartBoards[depth].known ? StartBoards[depth].earlier : SumEarlierMoves(depth);
@@ -448,7 +454,7 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
       const PackedCounts& start = StartBoards[depth].counts;
       counts = {start.board + landed.board, start.field + landed.field, start.pieces};
     } else {
-      counts = CountPacked(*this);
+      counts = CountPacked(*this, StartBoards[depth].known ? &StartBoards[depth].counts.pieces : nullptr);
     }
     StoreBoardStats(*this, counts);
     counted = true;
