@@ -6,8 +6,9 @@ namespace {
 
 // targetPoppedInMove is cleared only by the conditions that read it, so over a long solve under any
 // other condition it keeps growing: let it wrap rather than overflow.
-void CountTargetInMove() {
-  Chain.targetPoppedInMove = static_cast<int32_t>(static_cast<uint32_t>(Chain.targetPoppedInMove) + 1u);
+void CountTargetsInMove(int32_t count) {
+  Chain.targetPoppedInMove =
+      static_cast<int32_t>(static_cast<uint32_t>(Chain.targetPoppedInMove) + static_cast<uint32_t>(count));
 }
 
 bool IsColor(int32_t code) { return code >= CellRed && code <= CellPurple; }
@@ -47,19 +48,6 @@ void MeasureFrom(int32_t column, int32_t row) {
     if (r > 0) visit(c, r - 1);
     if (r < FieldRows - 1) visit(c, r + 1);
   }
-}
-
-// Clears a garbage neighbour of a popped cell and wears a hard one down to garbage.
-void WearNeighbour(int32_t column, int32_t row) {
-  int32_t& cell = Puzzle.Board[column][row];
-  if (cell == CellGarbage) {
-    cell = CellEmpty;
-    if (Puzzle.conditionColor == 0 || Puzzle.conditionColor == 6) {
-      ++Chain.targetPoppedInStep;
-      CountTargetInMove();
-    }
-  }
-  if (cell == CellHard) cell = CellGarbage;
 }
 
 // The measure of the chain step: there VisitedCells starts cleared and every measure starts from a
@@ -134,15 +122,31 @@ void ChainState::PopGroup(int32_t column, int32_t row) {
   if (CountsForCondition(colour)) {
     targetPoppedInStep += poppedCount;
     groupTargetCells += poppedCount;
-    for (int i = 0; i < poppedCount; ++i) CountTargetInMove();
+    CountTargetsInMove(poppedCount);
   }
+
+  // Each popped cell clears its garbage neighbours and wears its hard ones down to garbage.
+  int32_t garbageCleared = 0;
+  auto wear = [&](int32_t index) {
+    int32_t& cell = board[index];
+    if (cell == CellGarbage) {
+      cell = CellEmpty;
+      ++garbageCleared;
+    } else if (cell == CellHard) {
+      cell = CellGarbage;
+    }
+  };
   for (int i = 0; i < poppedCount; ++i) {
     const int32_t index = popped[i];
-    const int32_t c = index >> 4, r = index & (BoardRows - 1);
-    if (c > 0) WearNeighbour(c - 1, r);
-    if (c < BoardColumns - 1) WearNeighbour(c + 1, r);
-    if (r > 0) WearNeighbour(c, r - 1);
-    if (r < FieldRows - 1) WearNeighbour(c, r + 1);
+    const int32_t r = index & (BoardRows - 1);
+    if (index >= BoardRows) wear(index - BoardRows);
+    if (index < (BoardColumns - 1) * BoardRows) wear(index + BoardRows);
+    if (r > 0) wear(index - 1);
+    if (r < FieldRows - 1) wear(index + 1);
+  }
+  if (Puzzle.conditionColor == 0 || Puzzle.conditionColor == 6) {  // garbage counts as a target
+    targetPoppedInStep += garbageCleared;
+    CountTargetsInMove(garbageCleared);
   }
 
   poppedCells += poppedCount;
