@@ -78,6 +78,23 @@ TEST_F(ChainStep, GarbageMadeFromHardIsClearedByALaterPop) {
   EXPECT_EQ(BoardText(13), Field({}));
 }
 
+// Cells worn by several cells of one group: the hard cell in the notch is worn three times and ends
+// empty, the garbage cell twice and goes once, the hard cell worn once turns to garbage. Each cleared
+// garbage cell counts once as a target of colour 6 (and of colour 0, with the six red cells).
+TEST_F(ChainStep, CellsWornBySeveralCellsOfAGroupCountOnce) {
+  for (const auto& [colour, targets] : {std::pair{6, 2}, std::pair{0, 8}, std::pair{1, 6}}) {
+    ResetRecords();
+    Puzzle.conditionColor = colour;
+    SetBoardRows(Field({{1, "191600"}, {0, "111190"}}));
+    Step();
+    EXPECT_EQ(BoardText(13), Field({{0, "000060"}})) << "colour " << colour;
+    EXPECT_EQ(Chain.poppedCells, 6);
+    EXPECT_EQ(Chain.targetPoppedInStep, targets) << "colour " << colour;
+    EXPECT_EQ(Chain.targetPoppedInMove, targets) << "colour " << colour;
+    EXPECT_EQ(Chain.largestTargetGroup, colour == 6 ? 0 : 6);
+  }
+}
+
 TEST_F(ChainStep, TwoSeparateGroupsPopInOneStep) {
   SetBoardRows(Field({{0, "111022"}, {1, "100022"}}));
   Step();
