@@ -1,27 +1,12 @@
 #include "rules/records.h"
+#include "rules/settle.h"
 
 void PuzzleState::ApplyGravity() {
   if (dropPending != 1) return;
   // Column by column from the bottom up: each cell comes to rest right above the cell or wall under
   // it, which is where the row-by-row pass from the bottom puts it. Walls never move, and the cells of
   // a column keep their order.
-  for (int32_t column = 0; column < BoardColumns; ++column) {
-    int32_t* cells = Board[column];
-    int32_t restRow = 0;  // where the next falling cell comes to rest
-    for (int32_t row = 0; row < BoardRows; ++row) {
-      const int32_t code = cells[row];
-      if (code == CellEmpty) continue;
-      if (code == CellWall) {
-        restRow = row + 1;
-        continue;
-      }
-      if (restRow != row) {
-        cells[restRow] = code;
-        cells[row] = CellEmpty;
-      }
-      ++restRow;
-    }
-  }
+  for (int32_t column = 0; column < BoardColumns; ++column) SettleColumn(Board[column], BoardRows, [](int32_t) {});
   dropPending = 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "rules/records.h"
+#include "rules/settle.h"
 #include "solver/solver.h"
 
 namespace {
@@ -288,22 +289,9 @@ void SettleAfterPops(uint32_t columns, FieldCell* moved, int& movedCount) {
   movedCount = 0;
   for (; columns != 0; columns &= columns - 1) {
     const int32_t column = std::countr_zero(columns);
-    int32_t* cells = Puzzle.Board[column];
-    int32_t restRow = 0;
-    for (int32_t row = 0; row < SavedRows; ++row) {
-      const int32_t code = cells[row];
-      if (code == CellEmpty) continue;
-      if (code == CellWall) {
-        restRow = row + 1;
-        continue;
-      }
-      if (restRow != row) {
-        cells[restRow] = code;
-        cells[row] = CellEmpty;
-        if (restRow < FieldRows) moved[movedCount++] = CellIndex(column, restRow);
-      }
-      ++restRow;
-    }
+    SettleColumn(Puzzle.Board[column], SavedRows, [&](int32_t row) {
+      if (row < FieldRows) moved[movedCount++] = CellIndex(column, row);
+    });
   }
   Puzzle.dropPending = 0;
 }
