@@ -63,6 +63,19 @@ struct WorkedExample {
   std::vector<std::string> piecesRead;
 };
 
+
+// Exports the board whose bottom rows are given (the writer chosen as the export screen chooses it),
+// expects its board part, and reads the address back over a full board.
+void ExpectBoardPart(const Rows& bottom, const char* boardPart) {
+  SCOPED_TRACE(boardPart);
+  SetBoardRows(BottomRows(bottom));
+  SetCondition(0, 0, 0);
+  EXPECT_EQ(AfterStartMark(ExportAddress(0)), std::string(boardPart) + "___200");
+  SetBoardRows(Rows(SavedRows, "333333"));
+  ImportAddress(fake::clipboard, 0);
+  EXPECT_EQ(BoardText(SavedRows), BottomRows(bottom));
+}
+
 TEST_F(AddressForms, WorkedExamplesWriteAndReadBack) {
   const WorkedExample examples[] = {
       {"pair", 0, {"000560", "123004"}, {"12", "33", "00", "51", "00", "40"}, 3, 2, 35,
@@ -166,15 +179,7 @@ TEST_F(AddressForms, PairFormBoardCode) {
       {{"000070", "770000"}, "U-00"},              // (7, 0), (7, 7)
       {{"000064", "446000"}, "QAM0"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.boardPart);
-    SetBoardRows(BottomRows(c.bottom));
-    SetCondition(0, 0, 0);
-    EXPECT_EQ(AfterStartMark(ExportAddress(0)), std::string(c.boardPart) + "___200");
-    SetBoardRows(Rows(SavedRows, "333333"));
-    ImportAddress(fake::clipboard, 0);
-    EXPECT_EQ(BoardText(SavedRows), BottomRows(c.bottom));
-  }
+  for (const auto& c : cases) ExpectBoardPart(c.bottom, c.boardPart);
 
   // Thirteen full rows: 39 characters, all of rows 0-12 back.
   Rows full;
@@ -368,15 +373,7 @@ TEST_F(AddressForms, DigitFormBoardWriting) {
       {{"000009", "000000"}, "0000090"},               // last cell in column 5: no "."; empty row 0: "0"
       {{"123456", "789000"}, "123456789"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.boardPart);
-    SetBoardRows(BottomRows(c.bottom));
-    SetCondition(0, 0, 0);
-    EXPECT_EQ(AfterStartMark(ExportAddress(0)), std::string(c.boardPart) + "___200");
-    SetBoardRows(Rows(SavedRows, "333333"));
-    ImportAddress(fake::clipboard, 0);
-    EXPECT_EQ(BoardText(SavedRows), BottomRows(c.bottom));
-  }
+  for (const auto& c : cases) ExpectBoardPart(c.bottom, c.boardPart);
 
   // Thirteen full rows, 28 pairs and a count character: 140 characters after the "~".
   SetBoardRows(Rows(SavedRows, "989898"));
