@@ -10,7 +10,6 @@ bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
 // The menu keys act only in the menu, and only the first of them in this order; V only when none did.
 // A acts on the mode the menu keys left, so a menu key and A together enter that mode and leave it.
 void HandleMenuKeys() {
-  const bool fromMenu = Puzzle.editorMode == 0;
   if (Pressed(KeyZ) && Puzzle.editorMode == 0) {
     Puzzle.editorMode = 1;
     Puzzle.insertMode = 0;
@@ -24,24 +23,21 @@ void HandleMenuKeys() {
   if (Pressed(KeyF) && Puzzle.editorMode == 0) Puzzle.editorMode = 6;
   if (Pressed(KeyD) && Puzzle.editorMode == 0) {
     Puzzle.editorMode = 7;
-    Chain.historySavePending = 1;
+    BeginHistory();
     Puzzle.dropPending = 1;
   }
   if (Pressed(KeyS) && Puzzle.editorMode == 0) {
     Puzzle.editorMode = 8;
-    Chain.historySavePending = 1;
+    BeginHistory();
   }
   if (Pressed(KeyI) && Puzzle.editorMode == 0) Puzzle.editorMode = 15;
   if (Pressed(KeyO) && Puzzle.editorMode == 0) Puzzle.editorMode = 16;
   if (Pressed(KeyV) && Puzzle.editorMode == 0) Puzzle.feverMode = Puzzle.feverMode == 0 ? 1 : 0;
 
   if (Pressed(KeyA) && Puzzle.editorMode != 0) {
+    // Screens that step through the history leave the board as it was when they began.
     const int32_t m = Puzzle.editorMode;
-    // Screens that step through the history leave the board as it was when they began. Playback or
-    // the simulation entered in this same frame has not saved its first board yet: the history's
-    // first slot is an older board, and rewinding to it would throw the user's board away.
-    const bool historyBegun = !(fromMenu && (m == 7 || m == 8));
-    if (historyBegun && (m == 7 || m == 8 || m == 10 || m == 12 || m == 14)) RewindHistory();
+    if (m == 7 || m == 8 || m == 10 || m == 12 || m == 14) RewindHistory();
     Puzzle.editorMode = 0;
     Puzzle.editCursorX = 0;
     Puzzle.editCursorY = 0;

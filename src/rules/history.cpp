@@ -58,6 +58,16 @@ void RestoreHistoryStep(int32_t step) {
   }
 }
 
+// Chain playback and the simulation begin their history at the board as it stands. The append that
+// the opening key requests saves the screen's first board later in the frame (after D's drop); until
+// then slot 0 already holds the user's board, so a rewind or step back served before that append (A
+// or Up pressed in the same frame) brings back this board, never one left from an earlier visit.
+void BeginHistory() {
+  Chain.historyStep = 0;
+  CopyBoardToSlot(0);
+  Chain.historySavePending = 1;
+}
+
 void RewindHistory() {
   Chain.historyStep = 0;
   CopySlotToBoard(0);

@@ -151,6 +151,8 @@ void SaveBoardToHistory();
 void StepBackHistory();
 void RestoreHistoryStep(int32_t step);
 void RewindHistory();
+// Starts the history of chain playback or the simulation at the current board (see history.cpp).
+void BeginHistory();
 
 // Refreshes conditionColorName from conditionColor (1-7; any other value keeps the text).
 void SetConditionColorName();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "front_support.h"
 #include "front/front.h"
 #include "rules/records.h"
 #include "test_support.h"
@@ -174,6 +175,57 @@ TEST_F(MenuTest, DOrSWithAKeepsTheUsersBoard) {
     EXPECT_EQ(BoardText(3), (std::vector<std::string>{"000000", "000002", "000001"})) << name;
     EXPECT_EQ(Chain.historyStep, 1) << name;
     EXPECT_EQ(SavedBoardText(Chain.BoardHistory[0])[12], "000001") << name;
+  }
+}
+
+// Playback or the simulation opened in the frame of A or Up begins at the user's board: nothing
+// drawn later is lost to a first board left from that chord, and nothing older comes back. The
+// plain paths are in the table too, to show the chords end as they do.
+TEST_F(MenuTest, AScreenOpenedTogetherWithAOrUpBeginsAtTheUsersBoard) {
+  const int Key2 = Key1 + 1, Key3 = Key1 + 2, Key4 = Key1 + 3;
+  const std::vector<std::vector<int>> red = {{KeyZ}, {Key1}, {KeyA}};  // (0, 0)
+  const std::vector<std::vector<int>> green = {{KeyZ},     {KeyRight}, {KeyRight}, {KeyRight},
+                                               {KeyRight}, {KeyRight}, {Key2},     {KeyA}};  // (5, 0)
+  const std::vector<std::vector<int>> blueThenYellow = {{KeyZ}, {Key3}, {KeyA}, {KeyD}, {KeyA},
+                                                        {KeyZ}, {KeyRight}, {Key4}, {KeyA}};
+  auto join = [](std::vector<std::vector<std::vector<int>>> parts) {
+    std::vector<std::vector<int>> taps;
+    for (const auto& part : parts) taps.insert(taps.end(), part.begin(), part.end());
+    return taps;
+  };
+  struct Case {
+    std::string name;
+    std::vector<std::string> start;  // rows 1 and 0 before the taps
+    std::vector<std::vector<int>> taps;
+    int mode;
+    std::vector<std::string> board;  // rows 1 and 0 after them
+  };
+  const std::vector<Case> cases = {
+      {"D with A", {"000000", "000000"}, join({red, {{KeyD, KeyA}}, green, {{KeyD}, {KeyA}}}), 0,
+       {"000000", "100002"}},
+      {"S with A", {"000000", "000000"}, join({red, {{KeyS, KeyA}}, green, {{KeyS}, {KeyA}}}), 0,
+       {"000000", "100002"}},
+      {"D, A", {"000000", "000000"}, join({red, {{KeyD}, {KeyA}}, green, {{KeyD}, {KeyA}}}), 0,
+       {"000000", "100002"}},
+      {"S, A", {"000000", "000000"}, join({red, {{KeyS}, {KeyA}}, green, {{KeyS}, {KeyA}}}), 0,
+       {"000000", "100002"}},
+      {"Up past the start after D with A", {"000000", "000000"},
+       join({red, {{KeyD, KeyA}}, green, {{KeyD}, {KeyUp}, {KeyUp}}}), 7, {"000000", "100002"}},
+      {"D with Up", {"000000", "000000"}, join({blueThenYellow, {{KeyD, KeyUp}, {KeyA}}}), 0,
+       {"000000", "340000"}},
+      {"S with Up", {"000000", "000000"}, join({blueThenYellow, {{KeyS, KeyUp}, {KeyA}}}), 0,
+       {"000000", "340000"}},
+      {"D with Up on a group", {"100000", "111000"}, {{KeyD, KeyUp}, {KeyA}}, 0, {"100000", "111000"}},
+      {"S with Up on a group", {"100000", "111000"}, {{KeyS, KeyUp}}, 8, {"100000", "111000"}},
+      {"S with Up on a group, then A", {"100000", "111000"}, {{KeyS, KeyUp}, {KeyA}}, 0,
+       {"100000", "111000"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    SetBoardRows(c.start);
+    PlayTaps(c.taps);
+    EXPECT_EQ(Puzzle.editorMode, c.mode) << c.name;
+    EXPECT_EQ(BoardText(2), c.board) << c.name;
   }
 }
 
