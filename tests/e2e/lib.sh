@@ -95,6 +95,14 @@ e2e_key() {
   done
 }
 
+# Presses the keys together, so that one key read sees them all go down in the same frame.
+e2e_chord() {
+  xdotool keydown --delay 0 --window "$WID" "$@" || e2e_fail "xdotool could not press $*"
+  sleep "$E2E_HOLD"
+  xdotool keyup --delay 0 --window "$WID" "$@" || e2e_fail "xdotool could not release $*"
+  sleep "$E2E_GAP"
+}
+
 e2e_type() {
   local digits=$1 i
   for ((i = 0; i < ${#digits}; i++)); do
