@@ -40,11 +40,18 @@ struct ReachTests {
   }
 };
 
-// Placements of a pair of two colours, in the order they are tried: columns 0 to 5, and within a
-// column child up, child down, raised drop, child left, child right.
-int ListTwoColourPlacements(const ReachTests& b, const uint8_t* raisedUsed, Placement* list) {
+// Placements of a pair, in the order they are tried: columns 0 to 5, and within a column child up,
+// child down, raised drop, child left, child right. A pair of one colour tries no child down or child
+// left, which would repeat child up and the right placement of the column to the left, and reaches
+// column 5 by ClimbCol4NoCol3 in place of ClimbCol4. One colour or two is a template argument, so each
+// list is compiled with only its own tests.
+template <bool oneColour>
+int ListPlacements(const ReachTests& b, const uint8_t* raisedUsed, Placement* list) {
   int count = 0;
-  auto add = [&](int column, PlacementKind kind) { list[count++] = {static_cast<int8_t>(column), static_cast<int8_t>(kind)}; };
+  auto add = [&](int column, PlacementKind kind) {
+    if (oneColour && (kind == ChildDown || kind == ChildLeft)) return;
+    list[count++] = {static_cast<int8_t>(column), static_cast<int8_t>(kind)};
+  };
 
   if (b.ReachCol0()) {
     if (!b.Row11Filled(0)) {
@@ -101,7 +108,7 @@ int ListTwoColourPlacements(const ReachTests& b, const uint8_t* raisedUsed, Plac
       if (!b.Row12Filled(5)) add(4, ChildRight);
     }
   }
-  if (b.ReachCol5(b.ClimbCol4())) {
+  if (b.ReachCol5(oneColour ? b.ClimbCol4NoCol3() : b.ClimbCol4())) {
     if (!b.Row11Filled(5)) {
       add(5, ChildUp);
       add(5, ChildDown);
@@ -109,65 +116,6 @@ int ListTwoColourPlacements(const ReachTests& b, const uint8_t* raisedUsed, Plac
     } else if (b.Row11Filled(3) || b.Row11Filled(4) || b.ClimbCol5()) {
       if (!raisedUsed[5]) add(5, RaisedDrop);
       add(5, ChildLeft);
-    }
-  }
-  return count;
-}
-
-// Placements of a pair of one colour: child down and child left would repeat child up and the right
-// placement of the column to the left, so each column gives its vertical placement and child right.
-int ListOneColourPlacements(const ReachTests& b, const uint8_t* raisedUsed, Placement* list) {
-  int count = 0;
-  auto add = [&](int column, PlacementKind kind) { list[count++] = {static_cast<int8_t>(column), static_cast<int8_t>(kind)}; };
-
-  if (b.ReachCol0()) {
-    if (!b.Row11Filled(0)) {
-      add(0, ChildUp);
-      add(0, ChildRight);
-    } else if (b.Row11Filled(1) || b.ClimbCol0()) {
-      if (!raisedUsed[0]) add(0, RaisedDrop);
-      add(0, ChildRight);
-    }
-  }
-  if (!b.Row12Filled(1)) {
-    if (!b.Row11Filled(1)) {
-      add(1, ChildUp);
-      add(1, ChildRight);
-    } else if (b.ClimbCol1()) {
-      if (!raisedUsed[1]) add(1, RaisedDrop);
-      add(1, ChildRight);
-    }
-  }
-  if (!b.Row12Filled(2)) {
-    add(2, ChildUp);
-    if (!b.Row12Filled(3) && (!b.Row11Filled(3) || b.ClimbCol3())) add(2, ChildRight);
-  }
-  if (!b.Row12Filled(3)) {
-    if (!b.Row11Filled(3)) {
-      add(3, ChildUp);
-      if (!b.Row11Filled(4) || (!b.Row12Filled(4) && b.ClimbCol4NoCol3())) add(3, ChildRight);
-    } else if (b.ClimbCol3()) {
-      if (!raisedUsed[3]) add(3, RaisedDrop);
-      if (!b.Row12Filled(4)) add(3, ChildRight);
-    }
-  }
-  if (b.ReachCol4()) {
-    if (!b.Row11Filled(4)) {
-      add(4, ChildUp);
-      if ((b.Row11Filled(3) && !b.Row12Filled(5)) ||
-          (!b.Row11Filled(3) && (!b.Row11Filled(5) || (!b.Row12Filled(5) && b.ClimbCol5())))) {
-        add(4, ChildRight);
-      }
-    } else if (b.Row11Filled(3) || b.ClimbCol4()) {
-      if (!raisedUsed[4]) add(4, RaisedDrop);
-      if (!b.Row12Filled(5)) add(4, ChildRight);
-    }
-  }
-  if (b.ReachCol5(b.ClimbCol4NoCol3())) {
-    if (!b.Row11Filled(5)) {
-      add(5, ChildUp);
-    } else if (b.Row11Filled(3) || b.Row11Filled(4) || b.ClimbCol5()) {
-      if (!raisedUsed[5]) add(5, RaisedDrop);
     }
   }
   return count;
@@ -190,8 +138,8 @@ void PuzzleState::SearchPairPlacements(int32_t t, int32_t depth) {
     tests.row12[c] = Board[c][12] != CellEmpty;
   }
   Placement list[22];
-  const int count = axis != child ? ListTwoColourPlacements(tests, RaisedDropUsed, list)
-                                  : ListOneColourPlacements(tests, RaisedDropUsed, list);
+  const int count = axis == child ? ListPlacements<true>(tests, RaisedDropUsed, list)
+                                  : ListPlacements<false>(tests, RaisedDropUsed, list);
 
   for (int i = 0; i < count; ++i) {
     if (i > 0) RestoreHistoryStep(start);
