@@ -1,5 +1,5 @@
-// Arbitrary clipboard text through the address readers, under both rule sets, as the import screen
-// would run them. Each reader must stay within UrlBuffer (the sanitizers watch), change nothing but
+// Arbitrary clipboard text through the import screen's own choice of address reader, under both
+// rule sets. Each reader must stay within UrlBuffer (the sanitizers watch), change nothing but
 // rows 0-12 of the board, its rule set's sequence, the condition and the codec's scratch values,
 // leave each of those within what a well-formed address can give, and read the same text the
 // same way twice.
@@ -70,38 +70,21 @@ void PrepareState(int feverMode) {
   Puzzle.editorMode = 15;
 }
 
-// The reader the import screen runs; 0 when it runs none (a classic text without "?" among its
-// first 100 characters), 1 pair form, 2 digit form, 3 fever form.
-int RunChosenReader() {
-  if (Puzzle.feverMode == 1) {
-    ReadFeverUrl();
-    return 3;
-  }
-  for (int i = 0; i < 100; ++i) {
-    if (Puzzle.UrlBuffer[i] != '?') continue;
-    if (Puzzle.UrlBuffer[i + 1] == '~') {
-      ReadClassicDigitUrl();
-      return 2;
-    }
-    ReadClassicUrl();
-    return 1;
-  }
-  return 0;
-}
-
-void CheckReadState(int reader) {
-  const int32_t highestCell = reader == 2 ? CellHard : CellWall;
+void CheckReadState(UrlForm form) {
+  const int32_t highestCell = form == UrlForm::ClassicDigit ? CellHard : CellWall;
   for (int column = 0; column < BoardColumns; ++column) {
     for (int row = 0; row < SavedRows; ++row) {
       Check(Puzzle.Board[column][row] >= 0 && Puzzle.Board[column][row] <= highestCell, "board cell code");
     }
   }
   for (int i = 0; i < SequenceLength; ++i) {
-    const int32_t* slot = reader == 3 ? Puzzle.FeverSequence[i] : Puzzle.ClassicSequence[i];
+    const int32_t* slot = form == UrlForm::Fever ? Puzzle.FeverSequence[i] : Puzzle.ClassicSequence[i];
     const bool empty = slot[0] == 0 && slot[1] == 0;
     const bool complete = slot[0] >= 1 && slot[0] <= 5 && slot[1] >= 1 && slot[1] <= 5;
     Check(empty || complete, "piece left or pair cells");
-    if (reader == 3) Check(slot[2] >= 0 && slot[2] <= 5 && slot[3] >= 0 && slot[3] <= 5, "piece right cells");
+    if (form == UrlForm::Fever) {
+      Check(slot[2] >= 0 && slot[2] <= 5 && slot[3] >= 0 && slot[3] <= 5, "piece right cells");
+    }
   }
   Check(Puzzle.conditionType >= 0 && Puzzle.conditionType <= 16, "conditionType");
   Check(Puzzle.conditionColor >= 0 && Puzzle.conditionColor <= 7, "conditionColor");
@@ -113,7 +96,7 @@ void CheckReadState(int reader) {
   Check(Puzzle.urlCursor >= -1 && Puzzle.urlCursor < UrlBufferSize, "urlCursor");
   Check(Puzzle.urlBoardEnd >= 0 && Puzzle.urlBoardEnd < UrlBufferSize, "urlBoardEnd");
   Check(Puzzle.urlConditionMark >= -1 && Puzzle.urlConditionMark < UrlBufferSize - 1, "urlConditionMark");
-  if (reader == 2) {
+  if (form == UrlForm::ClassicDigit) {
     Check(Puzzle.urlCellCount >= 0 && Puzzle.urlCellCount <= BoardColumns * SavedRows &&
               Puzzle.urlCellCount % BoardColumns == 0,
           "urlCellCount");
@@ -122,11 +105,11 @@ void CheckReadState(int reader) {
 }
 
 // Puts back, in `image`, the members the reader may set, so that what is left must be unchanged.
-void SkipReaderMembers(Image& image, const Image& from, int reader) {
+void SkipReaderMembers(Image& image, const Image& from, UrlForm form) {
   for (int column = 0; column < BoardColumns; ++column) {
     CopyMember(image, from, offsetof(PuzzleState, Board) + column * sizeof Puzzle.Board[0], SavedRows * sizeof(int32_t));
   }
-  if (reader == 3) {
+  if (form == UrlForm::Fever) {
     CopyMember(image, from, offsetof(PuzzleState, FeverSequence), sizeof Puzzle.FeverSequence);
   } else {
     CopyMember(image, from, offsetof(PuzzleState, ClassicSequence), sizeof Puzzle.ClassicSequence);
@@ -139,7 +122,7 @@ void SkipReaderMembers(Image& image, const Image& from, int reader) {
   CopyMember(image, from, offsetof(PuzzleState, urlCursor), sizeof Puzzle.urlCursor);
   CopyMember(image, from, offsetof(PuzzleState, urlBoardEnd), sizeof Puzzle.urlBoardEnd);
   CopyMember(image, from, offsetof(PuzzleState, urlConditionMark), sizeof Puzzle.urlConditionMark);
-  if (reader == 2) {
+  if (form == UrlForm::ClassicDigit) {
     CopyMember(image, from, offsetof(PuzzleState, urlCellCount), sizeof Puzzle.urlCellCount);
     CopyMember(image, from, offsetof(PuzzleState, urlTopRow), sizeof Puzzle.urlTopRow);
   }
@@ -159,20 +142,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(Puzzle.UrlBuffer, data, size < UrlBufferSize - 1 ? size : UrlBufferSize - 1);
     Capture(before);
 
-    const int reader = RunChosenReader();
+    const UrlForm form = ReadUrlBuffer();
     Capture(after);
-    if (reader == 0) {
+    if (form == UrlForm::None) {
       Check(Same(before, after), "no reader ran, yet the state changed");
       continue;
     }
-    CheckReadState(reader);
+    CheckReadState(form);
     rest = after;
-    SkipReaderMembers(rest, before, reader);
+    SkipReaderMembers(rest, before, form);
     Check(Same(rest, before), "a member the reader does not own changed");
 
     // Reading is repeatable: the same text over the state it left gives that state again.
     Puzzle.editorMode = 15;
-    RunChosenReader();
+    ReadUrlBuffer();
     Capture(again);
     Check(Same(again, after), "a second read of the same text gave another state");
   }

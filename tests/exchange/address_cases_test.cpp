@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "exchange/address.h"
 #include "exchange_support.h"
 #include "fake_platform.h"
 #include "rules/records.h"
@@ -38,9 +39,15 @@ TEST(AddressCases, EveryPuzzleWritesItsAddress) {
     Puzzle.conditionColor = puzzle["conditionColor"];
     Puzzle.editorMode = 16;
 
-    const std::string address = ExportAddress(puzzle["feverMode"]);
+    Puzzle.feverMode = static_cast<uint8_t>(puzzle["feverMode"].get<int>());
+    const UrlForm written = ExportUrl();
+    const std::string address = fake::clipboard;
 
     const std::string form = c["form"];
+    const UrlForm expected = form == "fever"   ? UrlForm::Fever
+                             : form == "digit" ? UrlForm::ClassicDigit
+                                               : UrlForm::ClassicPair;
+    EXPECT_EQ(written, expected);
     const char* path = form == "fever" ? "/simu/fever/pfn.html?" : form == "digit" ? "/simu/pn.html?~" : "/simu/pn.html?";
     EXPECT_NE(address.find(path), std::string::npos) << address;
     EXPECT_EQ(AfterStartMark(address), c["afterMark"].get<std::string>());

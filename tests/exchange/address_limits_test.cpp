@@ -59,9 +59,25 @@ TEST_F(AddressLimits, FeverTextWithoutQuestionMarkReadsAsEmptyPuzzle) {
 }
 
 TEST_F(AddressLimits, ClassicTextWithoutQuestionMarkInFirstHundredIsNotRead) {
-  ImportAddress(std::string(100, 'x') + "?5Mao4___v2z", 0);
-  EXPECT_EQ(BoardText(1), Rows{"555555"});
-  EXPECT_EQ(Puzzle.editorMode, 15);
+  // The last place searched is index 99, whichever form follows the mark there.
+  const struct {
+    size_t markIndex;
+    const char* afterMark;
+    UrlForm form;
+    const char* row0;
+  } cases[] = {
+      {99, "5Mao4___v2z", UrlForm::ClassicPair, "123004"},
+      {99, "~8___v2z", UrlForm::ClassicDigit, "800000"},
+      {100, "5Mao4___v2z", UrlForm::None, "555555"},
+      {100, "~8___v2z", UrlForm::None, "555555"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.markIndex) + " " + c.afterMark);
+    SetUp();
+    EXPECT_EQ(ImportAddress(std::string(c.markIndex, 'x') + "?" + c.afterMark, 0), c.form);
+    EXPECT_EQ(BoardText(1), Rows{c.row0});
+    EXPECT_EQ(Puzzle.editorMode, c.form == UrlForm::None ? 15 : 0);
+  }
 }
 
 TEST_F(AddressLimits, TextWithoutDoubleUnderscoreGivesBoardOnly) {

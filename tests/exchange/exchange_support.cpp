@@ -1,7 +1,5 @@
 #include "exchange_support.h"
 
-#include <cstring>
-
 #include "exchange/address.h"
 #include "fake_platform.h"
 #include "rules/records.h"
@@ -40,41 +38,16 @@ std::vector<std::string> FeverPieces() {
   return pieces;
 }
 
-void ImportAddress(const std::string& text, int feverMode) {
+UrlForm ImportAddress(const std::string& text, int feverMode) {
   Puzzle.feverMode = static_cast<uint8_t>(feverMode);
-  std::memset(Puzzle.UrlBuffer, 0, sizeof Puzzle.UrlBuffer);
-  std::memcpy(Puzzle.UrlBuffer, text.data(), std::min(text.size(), sizeof Puzzle.UrlBuffer - 1));
-  if (feverMode == 1) {
-    ReadFeverUrl();
-    return;
-  }
-  for (int i = 0; i < 100; ++i) {
-    if (Puzzle.UrlBuffer[i] != '?') continue;
-    if (Puzzle.UrlBuffer[i + 1] == '~') {
-      ReadClassicDigitUrl();
-    } else {
-      ReadClassicUrl();
-    }
-    return;
-  }
+  fake::clipboard = text;
+  fake::clipboardHasText = true;
+  return ImportUrl();
 }
 
 std::string ExportAddress(int feverMode) {
   Puzzle.feverMode = static_cast<uint8_t>(feverMode);
-  std::memset(Puzzle.UrlBuffer, 0, sizeof Puzzle.UrlBuffer);
-  bool ironOrHard = false;
-  for (int column = 0; column < BoardColumns; ++column) {
-    for (int row = 0; row < SavedRows; ++row) {
-      ironOrHard = ironOrHard || Puzzle.Board[column][row] == CellIron || Puzzle.Board[column][row] == CellHard;
-    }
-  }
-  if (feverMode == 1) {
-    WriteFeverUrl();
-  } else if (ironOrHard) {
-    WriteClassicDigitUrl();
-  } else {
-    WriteClassicUrl();
-  }
+  ExportUrl();
   return fake::clipboard;
 }
 

@@ -1,9 +1,11 @@
-// Helpers of the address tests: the puzzle's sequences as text, and the import screen's choice of
-// reader, so that a test can run an address exactly as the program would.
+// Helpers of the address tests: the puzzle's sequences as text, and the address screens' Enter, so
+// that a test runs an address exactly as the program would.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "exchange/address.h"
 
 // Sequences as text, one string per slot: "ac" (axis, child) or "abcd" (left-lower, left-upper,
 // right-lower, right-upper), one digit per cell code. Slots past the ones given are emptied.
@@ -12,13 +14,13 @@ void SetFeverPieces(const std::vector<std::string>& pieces);
 std::vector<std::string> ClassicPairs();  // all 28 slots
 std::vector<std::string> FeverPieces();
 
-// Empties UrlBuffer, puts the text into it (cut at 999 bytes, embedded zero bytes kept) and runs
-// the reader that the import screen would choose under `feverMode`. A classic text without "?"
-// among its first 100 characters runs nothing.
-void ImportAddress(const std::string& text, int feverMode);
+// Puts the text on the clipboard (embedded zero bytes kept) and runs the import screen's Enter
+// under `feverMode`: the reader it chose, or None when the text has no "?" among its first 100
+// characters under classic rules.
+UrlForm ImportAddress(const std::string& text, int feverMode);
 
-// Empties UrlBuffer and runs the writer that the export screen would choose under `feverMode` for
-// the board as it stands; returns the text put on the clipboard.
+// Runs the export screen's Enter under `feverMode` for the puzzle as it stands; returns the text put
+// on the clipboard.
 std::string ExportAddress(int feverMode);
 
 // The text after the first start mark ("?", or "~" right after it for the digit form).
