@@ -27,6 +27,7 @@ constexpr int PairsPerRow = 3;
 // Condition type characters, by conditionType 0-16.
 constexpr char ConditionTypeCharacters[] = "2uwvxEFGHabcdIJQR";
 constexpr int ConditionTypes = sizeof ConditionTypeCharacters - 1;
+static_assert(ConditionTypes == ConditionTypeCount, "one character for each condition type");
 constexpr int ConditionColors = 8;  // one digit: 0 none, 1-5 a colour, 6 garbage, 7 any colour
 
 constexpr std::array<int8_t, 256> MakeAlphabetIndex() {
@@ -142,7 +143,7 @@ void WriteUrlCondition() {
 void EndUrlWrite() {
   Puzzle.UrlBuffer[Puzzle.urlCursor] = '\0';
   WriteClipboardText(Puzzle.UrlBuffer);
-  Puzzle.editorMode = 0;
+  Puzzle.editorMode = ModeMenu;
 }
 
 void ClearBoardRows() {
@@ -220,5 +221,5 @@ void ReadUrlCondition() {
 
 void EndUrlRead() {
   SetConditionColorName();
-  Puzzle.editorMode = 0;
+  Puzzle.editorMode = ModeMenu;
 }

@@ -7,9 +7,9 @@
 
 void HandleAddressKeys() {
   if (KeyHoldFrames[KeyEnter] != 1) return;
-  if (Puzzle.editorMode == 15) {
+  if (Puzzle.editorMode == ModeAddressImport) {
     ImportUrl();
-  } else if (Puzzle.editorMode == 16) {
+  } else if (Puzzle.editorMode == ModeAddressExport) {
     ExportUrl();
   }
 }

@@ -1,5 +1,5 @@
-// Browsing the solver's answers: the result screen (mode 10), the answer-number and shape-number
-// prompts (modes 11 and 13) and browsing an answer by placement (12) or by distinct final shape (14).
+// Browsing the solver's answers: the result screen, the answer-number and shape-number prompts and
+// browsing an answer by placement or by distinct final shape.
 // Answer and shape numbers are 1-based for the user; the tables are indexed from 0.
 #include "front/front.h"
 #include "platform/platform.h"
@@ -9,7 +9,7 @@ namespace {
 
 bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
 
-void OpenPrompt(int32_t mode) {
+void OpenPrompt(EditorMode mode) {
   Puzzle.shownAnswer = 0;
   Puzzle.shownStep = 0;
   Puzzle.editorMode = mode;
@@ -47,21 +47,21 @@ int32_t AskNumber(const char* title, int32_t largest) {
 
 void HandleAnswerKeys() {
   switch (Puzzle.editorMode) {
-    case 10:
-      if (Pressed(KeyF) && Puzzle.answerCount >= 1 && Puzzle.answerCount <= 999) OpenPrompt(11);
+    case ModeSolverResult:
+      if (Pressed(KeyF) && Puzzle.answerCount >= 1 && Puzzle.answerCount <= 999) OpenPrompt(ModeAnswerPrompt);
       return;
-    case 12:
-      if (Pressed(KeyB)) OpenPrompt(11);
+    case ModeAnswerByPlacement:
+      if (Pressed(KeyB)) OpenPrompt(ModeAnswerPrompt);
       if (Pressed(KeyG)) {
-        OpenPrompt(13);
+        OpenPrompt(ModeShapePrompt);
         return;
       }
       BrowseShownAnswer();
       return;
-    case 14:
-      if (Pressed(KeyB)) OpenPrompt(13);
+    case ModeAnswerByShape:
+      if (Pressed(KeyB)) OpenPrompt(ModeShapePrompt);
       if (Pressed(KeyF)) {
-        OpenPrompt(11);
+        OpenPrompt(ModeAnswerPrompt);
         return;
       }
       BrowseShownAnswer();
@@ -72,14 +72,14 @@ void HandleAnswerKeys() {
 }
 
 void RunAnswerPrompts() {
-  if (Puzzle.editorMode == 11) {
+  if (Puzzle.editorMode == ModeAnswerPrompt) {
     const int32_t number = AskNumber("解答表示(置き方)", Puzzle.answerCount);
-    Puzzle.editorMode = 12;
+    Puzzle.editorMode = ModeAnswerByPlacement;
     // An empty store (never reached from the result screen) shows nothing.
     Puzzle.shownAnswer = Puzzle.answerCount >= 1 ? number : 0;
-  } else if (Puzzle.editorMode == 13) {
+  } else if (Puzzle.editorMode == ModeShapePrompt) {
     const int32_t shape = AskNumber("解答表示(形違い)", Puzzle.shapeCount);
-    Puzzle.editorMode = 14;
+    Puzzle.editorMode = ModeAnswerByShape;
     Puzzle.shownAnswer = Puzzle.shapeCount >= 1 ? Puzzle.ShapeAnswers[shape - 1] + 1 : 0;
   }
 }

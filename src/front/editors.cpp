@@ -27,7 +27,7 @@ int32_t& SequenceCellAtCursor() {
 }  // namespace
 
 void EditBoard() {
-  if (Puzzle.editorMode != 1) return;
+  if (Puzzle.editorMode != ModeBoardEditor) return;
   const int32_t x = Puzzle.editCursorX;
   const int32_t y = Puzzle.editCursorY;
   DrawBox(20 * (x + 18), 20 * (21 - y), 20 * (x + 19), 20 * (22 - y), colorText, 0);
@@ -83,7 +83,7 @@ void ShiftColumnAtCursor(int32_t k) {
 }
 
 void EditSequence() {
-  if (Puzzle.editorMode != 2) return;
+  if (Puzzle.editorMode != ModeSequenceEditor) return;
   const int32_t x = Puzzle.editCursorX;
   const int32_t y = Puzzle.editCursorY;
   DrawBox(20 * (y + 27), 20 * (x + 12), 20 * (y + 28), 20 * (x + 13), colorText, 0);
@@ -108,13 +108,13 @@ void EditSequence() {
 void MoveEditCursor() {
   int32_t& x = Puzzle.editCursorX;
   int32_t& y = Puzzle.editCursorY;
-  if (Puzzle.editorMode == 1) {
+  if (Puzzle.editorMode == ModeBoardEditor) {
     // Board: x is the column, y the row counted from the bottom.
     if (Pressed(KeyLeft) && x >= 1) --x;
     if (Pressed(KeyRight) && x <= 4) ++x;
     if (Pressed(KeyDown) && y >= 1) --y;
     if (Pressed(KeyUp) && y <= 11) ++y;
-  } else if (Puzzle.editorMode == 2) {
+  } else if (Puzzle.editorMode == ModeSequenceEditor) {
     // Next box: x is the row counted from the top, y the cell of the row.
     if (Pressed(KeyLeft) && y >= 1) --y;
     if (Pressed(KeyRight) && y <= 0) ++y;

@@ -80,9 +80,9 @@ void UpdateSimulation();
 void ShiftColumnAtCursor(int32_t k);
 
 // The branches of HandleScreenKeys and RunNumberPrompts, one per screen.
-void HandleConditionListKeys();  // mode 3
-void RunConditionPrompts();      // mode 4
-void HandlePlaybackKeys();       // mode 7
-void HandleAnswerKeys();         // modes 10, 12, 14
-void RunAnswerPrompts();         // modes 11, 13
-void HandleAddressKeys();        // modes 15, 16
+void HandleConditionListKeys();  // ModeConditionList
+void RunConditionPrompts();      // ModeConditionPrompts
+void HandlePlaybackKeys();       // ModeChainPlayback
+void HandleAnswerKeys();         // ModeSolverResult, ModeAnswerByPlacement, ModeAnswerByShape
+void RunAnswerPrompts();         // ModeAnswerPrompt, ModeShapePrompt
+void HandleAddressKeys();        // ModeAddressImport, ModeAddressExport

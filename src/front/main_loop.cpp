@@ -100,7 +100,7 @@ int RunMainLoop() {
       CountKeyHolds(keys);
       MeasureFrameRate();
       DrawFormattedText(600, 450, MakeColor(255, 255, 255), "%.1f", static_cast<double>(fpsValue));
-      if (Puzzle.editorMode == 6) RunSolver(Puzzle.conditionType);
+      if (Puzzle.editorMode == ModeSolving) RunSolver(Puzzle.conditionType);
       HandleMenuKeys();
       HandleScreenKeys();
       DrawScreenTexts();

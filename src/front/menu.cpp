@@ -10,35 +10,38 @@ bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
 // The menu keys act only in the menu, and only the first of them in this order; V only when none did.
 // A acts on the mode the menu keys left, so a menu key and A together enter that mode and leave it.
 void HandleMenuKeys() {
-  if (Pressed(KeyZ) && Puzzle.editorMode == 0) {
-    Puzzle.editorMode = 1;
+  if (Pressed(KeyZ) && Puzzle.editorMode == ModeMenu) {
+    Puzzle.editorMode = ModeBoardEditor;
     Puzzle.insertMode = 0;
   }
-  if (Pressed(KeyX) && Puzzle.editorMode == 0) Puzzle.editorMode = 2;
-  if (Pressed(KeyC) && Puzzle.editorMode == 0) Puzzle.editorMode = 3;
-  if (Pressed(KeyL) && Puzzle.editorMode == 0) {
-    Puzzle.editorMode = 5;
+  if (Pressed(KeyX) && Puzzle.editorMode == ModeMenu) Puzzle.editorMode = ModeSequenceEditor;
+  if (Pressed(KeyC) && Puzzle.editorMode == ModeMenu) Puzzle.editorMode = ModeConditionList;
+  if (Pressed(KeyL) && Puzzle.editorMode == ModeMenu) {
+    Puzzle.editorMode = ModeDrop;
     Puzzle.dropPending = 1;
   }
-  if (Pressed(KeyF) && Puzzle.editorMode == 0) Puzzle.editorMode = 6;
-  if (Pressed(KeyD) && Puzzle.editorMode == 0) {
-    Puzzle.editorMode = 7;
+  if (Pressed(KeyF) && Puzzle.editorMode == ModeMenu) Puzzle.editorMode = ModeSolving;
+  if (Pressed(KeyD) && Puzzle.editorMode == ModeMenu) {
+    Puzzle.editorMode = ModeChainPlayback;
     BeginHistory();
     Puzzle.dropPending = 1;
   }
-  if (Pressed(KeyS) && Puzzle.editorMode == 0) {
-    Puzzle.editorMode = 8;
+  if (Pressed(KeyS) && Puzzle.editorMode == ModeMenu) {
+    Puzzle.editorMode = ModeSimulation;
     BeginHistory();
   }
-  if (Pressed(KeyI) && Puzzle.editorMode == 0) Puzzle.editorMode = 15;
-  if (Pressed(KeyO) && Puzzle.editorMode == 0) Puzzle.editorMode = 16;
-  if (Pressed(KeyV) && Puzzle.editorMode == 0) Puzzle.feverMode = Puzzle.feverMode == 0 ? 1 : 0;
+  if (Pressed(KeyI) && Puzzle.editorMode == ModeMenu) Puzzle.editorMode = ModeAddressImport;
+  if (Pressed(KeyO) && Puzzle.editorMode == ModeMenu) Puzzle.editorMode = ModeAddressExport;
+  if (Pressed(KeyV) && Puzzle.editorMode == ModeMenu) Puzzle.feverMode = Puzzle.feverMode == 0 ? 1 : 0;
 
-  if (Pressed(KeyA) && Puzzle.editorMode != 0) {
+  if (Pressed(KeyA) && Puzzle.editorMode != ModeMenu) {
     // Screens that step through the history leave the board as it was when they began.
     const int32_t m = Puzzle.editorMode;
-    if (m == 7 || m == 8 || m == 10 || m == 12 || m == 14) RewindHistory();
-    Puzzle.editorMode = 0;
+    if (m == ModeChainPlayback || m == ModeSimulation || m == ModeSolverResult || m == ModeAnswerByPlacement ||
+        m == ModeAnswerByShape) {
+      RewindHistory();
+    }
+    Puzzle.editorMode = ModeMenu;
     Puzzle.editCursorX = 0;
     Puzzle.editCursorY = 0;
     Puzzle.pieceIndex = 0;

@@ -5,19 +5,19 @@
 // not bring another branch into play in the same call.
 void HandleScreenKeys() {
   switch (Puzzle.editorMode) {
-    case 3:
+    case ModeConditionList:
       HandleConditionListKeys();
       break;
-    case 7:
+    case ModeChainPlayback:
       HandlePlaybackKeys();
       break;
-    case 10:
-    case 12:
-    case 14:
+    case ModeSolverResult:
+    case ModeAnswerByPlacement:
+    case ModeAnswerByShape:
       HandleAnswerKeys();
       break;
-    case 15:
-    case 16:
+    case ModeAddressImport:
+    case ModeAddressExport:
       HandleAddressKeys();
       break;
     default:
@@ -27,11 +27,11 @@ void HandleScreenKeys() {
 
 void RunNumberPrompts() {
   switch (Puzzle.editorMode) {
-    case 4:
+    case ModeConditionPrompts:
       RunConditionPrompts();
       break;
-    case 11:
-    case 13:
+    case ModeAnswerPrompt:
+    case ModeShapePrompt:
       RunAnswerPrompts();
       break;
     default:

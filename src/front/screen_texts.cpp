@@ -15,9 +15,7 @@ struct Condition {
   Args colorLineArgs;
 };
 
-constexpr int ConditionTypes = 17;
-
-const Condition Conditions[ConditionTypes] = {
+const Condition Conditions[ConditionTypeCount] = {
     {"cぷよ全て消すべし", "ぷよ全て消すべし", Args::None, "%sぷよ全て消すべし", Args::Name},
     {"n連鎖するべし", "%d連鎖するべし", Args::Count, "%d連鎖するべし", Args::Count},
     {"n連鎖＆cぷよ全て消すべし", "%d連鎖＆ぷよ全て消すべし", Args::Count, "%d連鎖＆%sぷよ全て消すべし",
@@ -49,7 +47,7 @@ void Text(int x, int y, const char* text) { DrawText(x, y, colorText, text); }
 void DrawConditionLine() {
   const int32_t type = Puzzle.conditionType;
   // A type outside the list has no words; nothing is drawn rather than reading past the table.
-  if (type < 0 || type >= ConditionTypes) return;
+  if (type < 0 || type >= ConditionTypeCount) return;
   const Condition& condition = Conditions[type];
   const bool withColor = Puzzle.conditionColor != 0;
   const char* format = withColor ? condition.colorLine : condition.line;
@@ -74,14 +72,14 @@ void DrawScreenTexts() {
   DrawFixedLines();
 
   const int32_t mode = Puzzle.editorMode;
-  if (mode == 0) {
+  if (mode == ModeMenu) {
     Text(20, 20, "Z:ぷよ図作成   X:ぷよ譜作成   C:条件設定   L:ぷよ落下");
     Text(20, 40, "F:解探索実行   D:連鎖開始     S:シミュレーション");
     Text(20, 60, Puzzle.feverMode == 0 ? "I:URL読み込み  O:URL出力  V:フィーバーモード"
                                        : "I:URL読み込み  O:URL出力  V:通モード");
     Text(20, 80, "Esc:終了");
   }
-  if (mode == 1) {
+  if (mode == ModeBoardEditor) {
     Text(20, 40, "1:赤  2:緑  3:青  4:黄  5:紫");
     Text(20, 60, "6:おじゃま  7:壁  8:鉄  9:固  0:無");
     Text(120, 20, "M:図面クリア");
@@ -92,21 +90,21 @@ void DrawScreenTexts() {
       Text(40, 450, "挿入モード");
     }
   }
-  if (mode == 2) {
+  if (mode == ModeSequenceEditor) {
     Text(120, 20, "M:譜面クリア");
     Text(20, 40, "1:赤  2:緑  3:青  4:黄  5:紫  0:無");
   }
-  if (mode == 3) {
+  if (mode == ModeConditionList) {
     Text(20, 40, "条件を選んで下さい(エンターキー:決定)");
-    for (int i = 0; i < ConditionTypes; ++i) Text(50, 70 + 20 * i, Conditions[i].listLine);
+    for (int i = 0; i < ConditionTypeCount; ++i) Text(50, 70 + 20 * i, Conditions[i].listLine);
     Text(20, 70 + 20 * Puzzle.conditionCursor, "→");
   }
 
   DrawConditionLine();
 
-  if (mode == 6) Text(20, 50, "解探索中...");
-  if (mode == 7) Text(20, 40, "↓:進む   ↑:戻る");
-  if (mode == 8) {
+  if (mode == ModeSolving) Text(20, 50, "解探索中...");
+  if (mode == ModeChainPlayback) Text(20, 40, "↓:進む   ↑:戻る");
+  if (mode == ModeSimulation) {
     if (Puzzle.feverMode == 0) {
       Text(520, 242 + 20 * Puzzle.pieceIndex, "→");
     } else {
@@ -114,7 +112,7 @@ void DrawScreenTexts() {
     }
     Text(20, 40, "←,→:移動  Z,X:回転  ↓:落下or進む  ↑:戻る");
   }
-  if (mode == 10) {
+  if (mode == ModeSolverResult) {
     if (Puzzle.answerCount < 1000) {
       DrawFormattedText(20, 50, colorText, "置き方 = %d通り", Puzzle.answerCount);
       Text(100, 20, "F:解答表示(置き方)");
@@ -123,17 +121,17 @@ void DrawScreenTexts() {
       Text(20, 70, "やり直してください");
     }
   }
-  if (mode == 11) DrawFormattedText(20, 50, colorText, "置き方 = %d通り", Puzzle.answerCount);
-  if (mode == 12) Text(100, 20, "↓:進む  ↑:戻る  B:解答番号選択  G:解答表示(形違い)");
-  if (mode == 13) DrawFormattedText(20, 50, colorText, "最終形 = %d通り", Puzzle.shapeCount);
-  if (mode == 14) Text(100, 20, "↓:進む  ↑:戻る  B:解答番号選択  F:解答表示(置き方)");
-  if (mode == 15) {
+  if (mode == ModeAnswerPrompt) DrawFormattedText(20, 50, colorText, "置き方 = %d通り", Puzzle.answerCount);
+  if (mode == ModeAnswerByPlacement) Text(100, 20, "↓:進む  ↑:戻る  B:解答番号選択  G:解答表示(形違い)");
+  if (mode == ModeShapePrompt) DrawFormattedText(20, 50, colorText, "最終形 = %d通り", Puzzle.shapeCount);
+  if (mode == ModeAnswerByShape) Text(100, 20, "↓:進む  ↑:戻る  B:解答番号選択  F:解答表示(置き方)");
+  if (mode == ModeAddressImport) {
     Text(20, 50, "URLをクリップボードにコピーして");
     Text(20, 70, "エンターキーを押してください");
   }
-  if (mode == 16) {
+  if (mode == ModeAddressExport) {
     Text(20, 50, "URLをクリップボードにコピーします");
     Text(20, 70, "エンターキーを押してください");
   }
-  if (mode != 0) Text(20, 20, "A:完了");
+  if (mode != ModeMenu) Text(20, 20, "A:完了");
 }

@@ -1,4 +1,4 @@
-// Chain playback (mode 7) and the hand-played simulation (mode 8).
+// Chain playback (ModeChainPlayback) and the hand-played simulation (ModeSimulation).
 #include "front/front.h"
 #include "rules/records.h"
 
@@ -118,13 +118,13 @@ void TakeBackPiece() {
 }  // namespace
 
 void HandlePlaybackKeys() {
-  if (Puzzle.editorMode != 7) return;
+  if (Puzzle.editorMode != ModeChainPlayback) return;
   if (Pressed(KeyDown) && Chain.chainStepRequested == 0) Chain.chainStepRequested = 1;
   if (Pressed(KeyUp) && Chain.chainStepRequested == 0) StepBackHistory();
 }
 
 void UpdateSimulation() {
-  if (Puzzle.editorMode != 8) return;
+  if (Puzzle.editorMode != ModeSimulation) return;
 
   CheckForGroups();
   const bool chainPending = Chain.chainPending == 1;

@@ -19,6 +19,51 @@ enum CellCode : int32_t {
   CellHard = 9,
 };
 
+// Editor modes, the values of editorMode: one screen each. Modes 4, 11 and 13 last only while their
+// prompt runs inside one frame; 9 is never set.
+enum EditorMode : int32_t {
+  ModeMenu = 0,
+  ModeBoardEditor = 1,
+  ModeSequenceEditor = 2,
+  ModeConditionList = 3,
+  ModeConditionPrompts = 4,
+  ModeDrop = 5,
+  ModeSolving = 6,
+  ModeChainPlayback = 7,
+  ModeSimulation = 8,
+  ModeSolverResult = 10,
+  ModeAnswerPrompt = 11,
+  ModeAnswerByPlacement = 12,
+  ModeShapePrompt = 13,
+  ModeAnswerByShape = 14,
+  ModeAddressImport = 15,
+  ModeAddressExport = 16,
+};
+
+// Clear conditions, the values of conditionType: the position in the condition list. c is the
+// condition colour, n the count. "At once" counts within one chain step, "total" over the whole line
+// of moves; "or more" conditions ask for at least n, the others for exactly n.
+enum ConditionType : int32_t {
+  ConditionClearAll = 0,              // no c cell left in the field
+  ConditionChain = 1,                 // an n-step chain
+  ConditionChainClearAll = 2,
+  ConditionChainOrMore = 3,
+  ConditionChainOrMoreClearAll = 4,
+  ConditionColorsAtOnce = 5,          // n colours popped in one step
+  ConditionColorsAtOnceOrMore = 6,
+  ConditionBlobsAtOnce = 7,           // n c cells popped in one step
+  ConditionBlobsAtOnceOrMore = 8,
+  ConditionColorsTotal = 9,           // n colours popped over the line
+  ConditionColorsTotalOrMore = 10,
+  ConditionBlobsTotal = 11,           // n c cells popped over the line
+  ConditionBlobsTotalOrMore = 12,
+  ConditionGroupsAtOnce = 13,         // n groups popped in one step
+  ConditionGroupsAtOnceOrMore = 14,
+  ConditionGroupSize = 15,            // the largest group popped in a step holds n c cells
+  ConditionGroupSizeOrMore = 16,
+};
+constexpr int ConditionTypeCount = 17;
+
 constexpr int BoardColumns = 6;
 constexpr int BoardRows = 16;        // rows 13-15 hold a piece before it drops
 constexpr int FieldRows = 12;        // rows 0-11: groups form and pop only here

@@ -85,12 +85,17 @@ PackedCounts CountPacked(const PuzzleState& puzzle, const uint64_t* knownPieces 
   return {field + topRow, field, knownPieces != nullptr ? *knownPieces : CountPieces(puzzle, puzzle.pieceIndex)};
 }
 
+// The conditions that ask for a field without target cells, the only ones that read targetVisible.
+bool AsksClearedField(int32_t type) {
+  return type == ConditionClearAll || type == ConditionChainClearAll || type == ConditionChainOrMoreClearAll;
+}
+
 // Sets the board statistics from their packed counters.
 void StoreBoardStats(PuzzleState& puzzle, const PackedCounts& counts) {
   auto counter = [](uint64_t packed, int shift) { return static_cast<int32_t>((packed >> shift) & 0xFFu); };
   const int32_t type = puzzle.conditionType;
   puzzle.targetOnBoard = counter(counts.board, TargetShift);
-  puzzle.targetVisible = type == 0 || type == 2 || type == 4 ? counter(counts.field, TargetShift) : 0;
+  puzzle.targetVisible = AsksClearedField(type) ? counter(counts.field, TargetShift) : 0;
   puzzle.ironCount = counter(counts.board, 40);
   puzzle.hardCount = counter(counts.board, 48);
   puzzle.pieceColorCells = 0;
@@ -105,7 +110,8 @@ void StoreBoardStats(PuzzleState& puzzle, const PackedCounts& counts) {
 // while the placements of that depth are searched: every move of that depth starts on that board, and
 // one that pops nothing ends on it plus the piece's cells, so neither the landing nor the statistics
 // need to rescan it.
-// What the earlier moves of the line cleared, for conditions 9-12; it stays fixed while a move resolves.
+// What the earlier moves of the line cleared, for the conditions totalled over the line; it stays fixed
+// while a move resolves.
 struct EarlierMoves {
   uint32_t colours;  // bit k: colour k + 1 popped at some depth below this one
   int32_t targets;   // target cells cleared at the depths below this one
@@ -130,38 +136,38 @@ int32_t ColumnTop(const int32_t* cells) {
 void TestStep(int32_t t) {
   const int32_t n = Puzzle.conditionCount;
   switch (t) {
-    case 5:
-    case 6: {
+    case ConditionColorsAtOnce:
+    case ConditionColorsAtOnceOrMore: {
       int32_t colours = 0;
       for (int32_t k = 0; k < ColorCount; ++k) colours += Chain.ColorsPoppedInStep[k];
-      if (t == 5 ? colours == n : colours >= n) Puzzle.colorsMet = 1;
+      if (t == ConditionColorsAtOnce ? colours == n : colours >= n) Puzzle.colorsMet = 1;
       break;
     }
-    case 7: if (Chain.targetPoppedInStep == n) Puzzle.targetStepMet = 1; break;
-    case 8: if (Chain.targetPoppedInStep >= n) Puzzle.targetStepMet = 1; break;
-    case 10: if (Puzzle.colorsCleared >= n) Puzzle.colorTotalMet = 1; break;
-    case 12: if (Puzzle.targetTotal >= n) Puzzle.targetTotalMet = 1; break;
-    case 13: if (Chain.groupsPoppedInStep == n) Puzzle.groupsMet = 1; break;
-    case 14: if (Chain.groupsPoppedInStep >= n) Puzzle.groupsMet = 1; break;
-    case 15: if (Chain.largestTargetGroup == n) Puzzle.largestGroupMet = 1; break;
-    case 16: if (Chain.largestTargetGroup >= n) Puzzle.largestGroupMet = 1; break;
+    case ConditionBlobsAtOnce: if (Chain.targetPoppedInStep == n) Puzzle.targetStepMet = 1; break;
+    case ConditionBlobsAtOnceOrMore: if (Chain.targetPoppedInStep >= n) Puzzle.targetStepMet = 1; break;
+    case ConditionColorsTotalOrMore: if (Puzzle.colorsCleared >= n) Puzzle.colorTotalMet = 1; break;
+    case ConditionBlobsTotalOrMore: if (Puzzle.targetTotal >= n) Puzzle.targetTotalMet = 1; break;
+    case ConditionGroupsAtOnce: if (Chain.groupsPoppedInStep == n) Puzzle.groupsMet = 1; break;
+    case ConditionGroupsAtOnceOrMore: if (Chain.groupsPoppedInStep >= n) Puzzle.groupsMet = 1; break;
+    case ConditionGroupSize: if (Chain.largestTargetGroup == n) Puzzle.largestGroupMet = 1; break;
+    case ConditionGroupSizeOrMore: if (Chain.largestTargetGroup >= n) Puzzle.largestGroupMet = 1; break;
     default: break;
   }
 }
 
-// The end-of-move test; records the line when the condition holds. For conditions 0, 2 and 4 the board
-// statistics of the final board must have been counted.
+// The end-of-move test; records the line when the condition holds. For the conditions that ask for a
+// cleared field the board statistics of the final board must have been counted.
 void TestMoveEnd(int32_t t) {
   const int32_t n = Puzzle.conditionCount;
   bool met = false;
   switch (t) {
-    case 0: met = Puzzle.targetVisible == 0; break;
-    case 1: met = Chain.chainCount == n; break;
-    case 2: met = Chain.chainCount == n && Puzzle.targetVisible == 0; break;
-    case 3: met = Chain.chainCount >= n; break;
-    case 4: met = Chain.chainCount >= n && Puzzle.targetVisible == 0; break;
-    case 9: met = Puzzle.colorsCleared == n; break;
-    case 11: met = Puzzle.targetTotal == n; break;
+    case ConditionClearAll: met = Puzzle.targetVisible == 0; break;
+    case ConditionChain: met = Chain.chainCount == n; break;
+    case ConditionChainClearAll: met = Chain.chainCount == n && Puzzle.targetVisible == 0; break;
+    case ConditionChainOrMore: met = Chain.chainCount >= n; break;
+    case ConditionChainOrMoreClearAll: met = Chain.chainCount >= n && Puzzle.targetVisible == 0; break;
+    case ConditionColorsTotal: met = Puzzle.colorsCleared == n; break;
+    case ConditionBlobsTotal: met = Puzzle.targetTotal == n; break;
     default: break;
   }
   if (met) {
@@ -170,12 +176,12 @@ void TestMoveEnd(int32_t t) {
   }
   uint8_t* flag;  // the conditions tested step by step, through the flag that their steps set
   switch (t) {
-    case 5: case 6: flag = &Puzzle.colorsMet; break;
-    case 7: case 8: flag = &Puzzle.targetStepMet; break;
-    case 10: flag = &Puzzle.colorTotalMet; break;
-    case 12: flag = &Puzzle.targetTotalMet; break;
-    case 13: case 14: flag = &Puzzle.groupsMet; break;
-    case 15: case 16: flag = &Puzzle.largestGroupMet; break;
+    case ConditionColorsAtOnce: case ConditionColorsAtOnceOrMore: flag = &Puzzle.colorsMet; break;
+    case ConditionBlobsAtOnce: case ConditionBlobsAtOnceOrMore: flag = &Puzzle.targetStepMet; break;
+    case ConditionColorsTotalOrMore: flag = &Puzzle.colorTotalMet; break;
+    case ConditionBlobsTotalOrMore: flag = &Puzzle.targetTotalMet; break;
+    case ConditionGroupsAtOnce: case ConditionGroupsAtOnceOrMore: flag = &Puzzle.groupsMet; break;
+    case ConditionGroupSize: case ConditionGroupSizeOrMore: flag = &Puzzle.largestGroupMet; break;
     default: return;
   }
   if (*flag == 1) {
@@ -188,10 +194,19 @@ void TestMoveEnd(int32_t t) {
 bool BoundHolds(int32_t t) {
   const int32_t n = Puzzle.conditionCount;
   switch (t) {
-    case 0: case 9: case 10: case 11: case 12: return true;
-    case 1: case 2: case 3: case 4: case 13: case 14: return Puzzle.possibleClears >= static_cast<double>(n);
-    case 5: case 6: return Puzzle.colorsAvailable >= n;
-    case 7: case 8: case 15: case 16: return Puzzle.targetOnBoard + Puzzle.pieceColorCells >= n;
+    case ConditionClearAll:
+    case ConditionColorsTotal: case ConditionColorsTotalOrMore:
+    case ConditionBlobsTotal: case ConditionBlobsTotalOrMore:
+      return true;
+    case ConditionChain: case ConditionChainClearAll:
+    case ConditionChainOrMore: case ConditionChainOrMoreClearAll:
+    case ConditionGroupsAtOnce: case ConditionGroupsAtOnceOrMore:
+      return Puzzle.possibleClears >= static_cast<double>(n);
+    case ConditionColorsAtOnce: case ConditionColorsAtOnceOrMore:
+      return Puzzle.colorsAvailable >= n;
+    case ConditionBlobsAtOnce: case ConditionBlobsAtOnceOrMore:
+    case ConditionGroupSize: case ConditionGroupSizeOrMore:
+      return Puzzle.targetOnBoard + Puzzle.pieceColorCells >= n;
     default: return false;
   }
 }
@@ -199,23 +214,23 @@ bool BoundHolds(int32_t t) {
 EarlierMoves SumEarlierMoves(int32_t depth) {
   EarlierMoves earlier{0, 0};
   const int32_t type = Puzzle.conditionType;
-  if (type == 9 || type == 10) {
+  if (type == ConditionColorsTotal || type == ConditionColorsTotalOrMore) {
     for (int32_t k = 0; k < ColorCount; ++k) {
       for (int32_t e = 0; e < depth; ++e) {
         if (Puzzle.ColorPoppedByDepth[k][e] == 1) earlier.colours |= 1u << k;
       }
     }
   }
-  if (type == 11 || type == 12) {
+  if (type == ConditionBlobsTotal || type == ConditionBlobsTotalOrMore) {
     for (int32_t e = 0; e < depth; ++e) earlier.targets += Puzzle.TargetPoppedByDepth[e];
   }
   return earlier;
 }
 
-// Conditions 9-12 follow the whole line: fold this step into the move's entry and total the line.
+// The totalled conditions follow the whole line: fold this step into the move's entry and total the line.
 void UpdateLineTotals(int32_t depth, const EarlierMoves& earlier) {
   const int32_t type = Puzzle.conditionType;
-  if (type == 9 || type == 10) {
+  if (type == ConditionColorsTotal || type == ConditionColorsTotalOrMore) {
     uint32_t colours = earlier.colours;
     for (int32_t k = 0; k < ColorCount; ++k) {
       Puzzle.ColorPoppedByDepth[k][depth] = Chain.ColorsPoppedInMove[k];
@@ -226,7 +241,7 @@ void UpdateLineTotals(int32_t depth, const EarlierMoves& earlier) {
                                       1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
     Puzzle.colorsCleared = BitCounts[colours];
   }
-  if (type == 11 || type == 12) {
+  if (type == ConditionBlobsTotal || type == ConditionBlobsTotalOrMore) {
     Puzzle.TargetPoppedByDepth[depth] += Chain.targetPoppedInMove;
     Chain.targetPoppedInMove = 0;
     Puzzle.targetTotal = earlier.targets + Puzzle.TargetPoppedByDepth[depth];
@@ -447,7 +462,7 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
     StoreBoardStats(*this, counts);
     counted = true;
   };
-  if (t == 0 || t == 2 || t == 4) countStats();
+  if (AsksClearedField(t)) countStats();
   TestMoveEnd(t);
   Chain.chainCount = 0;
 

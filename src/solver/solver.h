@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// Solves the puzzle in the records; leaves the answers and shapes in PuzzleState and editorMode 10.
+// Solves the puzzle in the records; leaves the answers and shapes in PuzzleState and
+// editorMode at ModeSolverResult.
 void RunSolver(int32_t conditionType);
 void CountSequencePieces();
 

@@ -33,7 +33,7 @@ void RunSolver(int32_t conditionType) {
   }
 
   RewindHistory();
-  Puzzle.editorMode = 10;
+  Puzzle.editorMode = ModeSolverResult;
   Puzzle.pieceIndex = 0;
 }
 
