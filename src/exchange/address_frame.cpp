@@ -50,8 +50,6 @@ constexpr std::array<int8_t, 64> MakePairCodeCells(bool child) {
   return cells;
 }
 
-bool IsColor(int32_t code) { return code >= CellRed && code <= CellPurple; }
-
 // Cells the pair-form board code cannot carry (iron, hard) are written as empty cells.
 int32_t PairFormCell(int32_t code) { return code >= 0 && code < CodesPerBoardCell ? code : CellEmpty; }
 

@@ -9,7 +9,6 @@ namespace {
 constexpr int32_t RightCodeBase = 8;  // right-lower + 8 x right-upper, both 0-5
 constexpr int32_t RightCodes = 6;
 
-bool IsColor(int32_t code) { return code >= CellRed && code <= CellPurple; }
 // A right cell is empty or a colour; anything else would index past the code's 36 characters.
 int32_t RightCell(int32_t code) { return code >= CellEmpty && code < RightCodes ? code : CellEmpty; }
 

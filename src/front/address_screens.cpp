@@ -6,7 +6,7 @@
 #include "rules/records.h"
 
 void HandleAddressKeys() {
-  if (KeyHoldFrames[KeyEnter] != 1) return;
+  if (!Pressed(KeyEnter)) return;
   if (Puzzle.editorMode == ModeAddressImport) {
     ImportUrl();
   } else if (Puzzle.editorMode == ModeAddressExport) {

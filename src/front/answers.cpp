@@ -7,8 +7,6 @@
 
 namespace {
 
-bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
-
 void OpenPrompt(EditorMode mode) {
   Puzzle.shownAnswer = 0;
   Puzzle.shownStep = 0;

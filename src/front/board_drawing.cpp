@@ -41,9 +41,6 @@ void DrawBoardCell(int column, int row) {
   }
 }
 
-// The sequences hold only colours; anything else in them is not drawn.
-bool IsColor(int32_t code) { return code >= CellRed && code <= CellPurple; }
-
 void DrawBoxOutline() {
   DrawLine(BoxLeft, BoxTop, BoxLeft, BoxBottom, colorGrid, 5);
   DrawLine(BoxRight, BoxTop, BoxRight, BoxBottom, colorGrid, 5);
@@ -77,6 +74,7 @@ void DrawBoardAndNext() {
     for (int row = 0; row < BoardRows; ++row) DrawBoardCell(column, row);
   }
 
+  // The sequences hold only colours; anything else in them is not drawn.
   if (Puzzle.feverMode == 0) {
     for (int i = 0; i < SequenceLength; ++i) {
       const int32_t* pair = Puzzle.ClassicSequence[i];
@@ -88,7 +86,7 @@ void DrawBoardAndNext() {
 
   for (int i = 0; i < SequenceLength; ++i) {
     const int32_t* piece = Puzzle.FeverSequence[i];
-    if (piece[0] == piece[1] && piece[1] == piece[2] && piece[2] == piece[3]) {
+    if (IsOneColorPiece(piece)) {
       if (IsColor(piece[0])) DrawBlob(560, 260 + 40 * i, piece[0], 18);
       continue;
     }

@@ -6,8 +6,6 @@
 
 namespace {
 
-bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
-
 constexpr int32_t LastCondition = ConditionTypeCount - 1;
 
 bool AsksColor(int32_t type) {

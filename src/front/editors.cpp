@@ -7,8 +7,6 @@
 
 namespace {
 
-bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
-
 // Digit keys 1-9 are consecutive codes starting at Key1; 0 sits after 9.
 int DigitKey(int digit) { return digit == 0 ? Key0 : Key1 + digit - 1; }
 

@@ -33,6 +33,9 @@ enum KeyCode : int {
 // Consecutive frames each key has been down, by key code; 0 while it is up.
 extern int32_t KeyHoldFrames[256];
 
+// A key acts once, in the first frame it is down.
+inline bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
+
 // Frame-rate measure.
 extern int32_t fpsStartTime;
 extern int32_t fpsFrame;

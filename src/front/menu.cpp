@@ -1,12 +1,6 @@
 #include "front/front.h"
 #include "rules/records.h"
 
-namespace {
-
-bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
-
-}  // namespace
-
 // The menu keys act only in the menu, and only the first of them in this order; V only when none did.
 // A acts on the mode the menu keys left, so a menu key and A together enter that mode and leave it.
 void HandleMenuKeys() {

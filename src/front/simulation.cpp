@@ -8,8 +8,6 @@ constexpr int32_t PieceRowLow = 13;   // the child of a pair pointing down
 constexpr int32_t PieceRowAxis = 14;
 constexpr int32_t PieceRowHigh = 15;
 
-bool Pressed(int key) { return KeyHoldFrames[key] == 1; }
-
 // The counter's remainder by 4, never negative, so that a counter driven below zero by X still
 // gives one of the four directions.
 int32_t Direction() {
@@ -75,7 +73,7 @@ void WritePiece(const int32_t cells[4]) {
   int32_t shown[4];
   for (int k = 0; k < 4; ++k) shown[k] = cells[BlockCells[d][k]];
   // A one-colour piece changes colour with the counter: the stored colour at 1000, one code down per Z.
-  if (cells[0] == cells[1] && cells[1] == cells[2] && cells[2] == cells[3]) {
+  if (IsOneColorPiece(cells)) {
     const int64_t turned = static_cast<int64_t>(Puzzle.pieceRotation) - cells[0] + 5;
     int64_t rest = turned % 5;
     if (rest < 0) rest += 5;

@@ -11,8 +11,6 @@ void CountTargetsInMove(int32_t count) {
       static_cast<int32_t>(static_cast<uint32_t>(Chain.targetPoppedInMove) + static_cast<uint32_t>(count));
 }
 
-bool IsColor(int32_t code) { return code >= CellRed && code <= CellPurple; }
-
 // Whether a popped colour cell is a target of the clear condition's colour c; the same test decides
 // whether it counts for its group.
 bool CountsForCondition(int32_t colour) {

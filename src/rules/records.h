@@ -19,6 +19,14 @@ enum CellCode : int32_t {
   CellHard = 9,
 };
 
+// Codes 1-5: the five colours, the only cells that form groups.
+constexpr bool IsColor(int32_t code) { return code >= CellRed && code <= CellPurple; }
+
+// A fever piece of one colour: four equal codes. Four empty codes (an empty slot) pass too.
+constexpr bool IsOneColorPiece(const int32_t* codes) {
+  return codes[0] == codes[1] && codes[1] == codes[2] && codes[2] == codes[3];
+}
+
 // Editor modes, the values of editorMode: one screen each. Modes 4, 11 and 13 last only while their
 // prompt runs inside one frame; 9 is never set.
 enum EditorMode : int32_t {

@@ -25,7 +25,7 @@ void PuzzleState::SearchFeverPlacements(int32_t t, int32_t depth) {
     return;
   }
 
-  const bool oneColour = piece[0] == piece[1] && piece[1] == piece[2] && piece[2] == piece[3];
+  const bool oneColour = IsOneColorPiece(piece);
   const int32_t variants = oneColour ? ColorCount : 4;  // colours 1-5, or orientations 1-4
   for (int32_t p = 0; p < BoardColumns - 1; ++p) {
     for (int32_t k = 0; k < variants; ++k) {

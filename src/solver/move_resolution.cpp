@@ -505,7 +505,7 @@ void PuzzleState::EstimateClearBounds() {
   if (feverMode == 1) {
     for (int32_t i = 0; i < SequenceLength; ++i) {
       const int32_t* piece = FeverSequence[i];
-      if (piece[0] == piece[1] && piece[1] == piece[2] && piece[2] == piece[3]) {
+      if (IsOneColorPiece(piece)) {
         ++colorsAvailable;
         break;
       }
