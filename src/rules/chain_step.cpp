@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "rules/cells.h"
 #include "rules/records.h"
 
 namespace {
@@ -18,62 +19,33 @@ bool CountsForCondition(int32_t colour) {
   return c == 0 || c == 7 || (c >= 1 && c <= 5 && colour == c);
 }
 
-// Counts the group from one cell: every cell of the colour reached through left, right, below and
-// above is counted once and marked in VisitedCells. Whether a cell was counted is judged within this
-// measure alone, whatever earlier measures left in VisitedCells.
-void MeasureFrom(int32_t column, int32_t row) {
-  const int32_t colour = Chain.groupColor;
-  uint8_t reached[BoardColumns][FieldRows] = {};
-  struct Cell {
-    int8_t column, row;
-  } pending[BoardColumns * FieldRows];
-  int count = 0;
-  pending[count++] = {static_cast<int8_t>(column), static_cast<int8_t>(row)};
-  reached[column][row] = 1;
-  while (count > 0) {
-    const Cell cell = pending[--count];
-    const int32_t c = cell.column, r = cell.row;
-    ++Chain.groupSize;
-    Chain.VisitedCells[c][r] = 1;
-    auto visit = [&](int32_t nc, int32_t nr) {
-      if (reached[nc][nr] == 0 && Puzzle.Board[nc][nr] == colour) {
-        reached[nc][nr] = 1;
-        pending[count++] = {static_cast<int8_t>(nc), static_cast<int8_t>(nr)};
-      }
-    };
-    if (c > 0) visit(c - 1, r);
-    if (c < BoardColumns - 1) visit(c + 1, r);
-    if (r > 0) visit(c, r - 1);
-    if (r < FieldRows - 1) visit(c, r + 1);
-  }
-}
-
-// The measure of the chain step: there VisitedCells starts cleared and every measure starts from a
-// cell that no earlier measure reached, so a group's cells are all unmarked and the marks alone tell
-// which were counted. Same counts and marks as MeasureGroup, without its own table of reached cells.
-void MeasureUnvisitedGroup(int32_t column, int32_t row) {
-  const int32_t colour = Puzzle.Board[column][row];
+// Counts into groupSize the group through the colour cell (column, row), sets groupColor to its colour
+// and marks its cells in VisitedCells. reached holds the cells this measure has entered: the group
+// measure gives a table of its own, since marks that earlier measures left must not stop it; the chain
+// step gives VisitedCells itself, which there starts cleared, and every measure starts from a cell no
+// earlier measure reached, so the group's cells are all unmarked and the marks alone tell which were
+// counted. Inlined into both, so that in the chain step the two marks of a cell are one store.
+[[gnu::always_inline]] inline void MeasureFrom(int32_t column, int32_t row,
+                                               uint8_t (&reached)[BoardColumns][SavedRows]) {
+  const int32_t* board = &Puzzle.Board[0][0];
+  const int32_t colour = board[CellIndex(column, row)];
   Chain.groupColor = colour;
-  struct Cell {
-    int8_t column, row;
-  } pending[BoardColumns * FieldRows];
+  int32_t pending[BoardColumns * FieldRows];
   int count = 0;
-  pending[count++] = {static_cast<int8_t>(column), static_cast<int8_t>(row)};
+  pending[count++] = CellIndex(column, row);
+  reached[column][row] = 1;
   Chain.VisitedCells[column][row] = 1;
   while (count > 0) {
-    const Cell cell = pending[--count];
-    const int32_t c = cell.column, r = cell.row;
+    const int32_t index = pending[--count];
     ++Chain.groupSize;
-    auto visit = [&](int32_t nc, int32_t nr) {
-      if (Chain.VisitedCells[nc][nr] == 0 && Puzzle.Board[nc][nr] == colour) {
-        Chain.VisitedCells[nc][nr] = 1;
-        pending[count++] = {static_cast<int8_t>(nc), static_cast<int8_t>(nr)};
+    ForEachNeighbour(index, [&](int32_t neighbour) {
+      const int32_t c = ColumnOf(neighbour), r = RowOf(neighbour);
+      if (reached[c][r] == 0 && board[neighbour] == colour) {
+        reached[c][r] = 1;
+        Chain.VisitedCells[c][r] = 1;
+        pending[count++] = neighbour;
       }
-    };
-    if (c > 0) visit(c - 1, r);
-    if (c < BoardColumns - 1) visit(c + 1, r);
-    if (r > 0) visit(c, r - 1);
-    if (r < FieldRows - 1) visit(c, r + 1);
+    });
   }
 }
 
@@ -82,14 +54,12 @@ void MeasureUnvisitedGroup(int32_t column, int32_t row) {
 void ChainState::MeasureGroup(int32_t column, int32_t row) {
   const int32_t code = Puzzle.Board[column][row];
   if (!IsColor(code)) return;
-  groupColor = code;
-  MeasureFrom(column, row);
+  uint8_t reached[BoardColumns][SavedRows] = {};
+  MeasureFrom(column, row, reached);
 }
 
-static_assert(BoardRows == 16, "a cell index splits into column and row by shifting");
-
 void ChainState::PopGroup(int32_t column, int32_t row) {
-  int32_t* board = &Puzzle.Board[0][0];  // cell (c, r) at c * BoardRows + r
+  int32_t* board = &Puzzle.Board[0][0];
   const int32_t colour = Puzzle.Board[column][row];
   ColorsPoppedInStep[colour - 1] = 1;
   ColorsPoppedInMove[colour - 1] = 1;
@@ -100,21 +70,15 @@ void ChainState::PopGroup(int32_t column, int32_t row) {
   // how many popped cells wear it, so this ends exactly where popping and wearing cell by cell does.
   int32_t popped[BoardColumns * FieldRows];
   int poppedCount = 0;
-  const int32_t start = column * BoardRows + row;
+  const int32_t start = CellIndex(column, row);
   board[start] = CellEmpty;
   popped[poppedCount++] = start;
   for (int next = 0; next < poppedCount; ++next) {
-    const int32_t index = popped[next];
-    const int32_t r = index & (BoardRows - 1);
-    auto visit = [&](int32_t neighbour) {
+    ForEachNeighbour(popped[next], [&](int32_t neighbour) {
       if (board[neighbour] != colour) return;
       board[neighbour] = CellEmpty;
       popped[poppedCount++] = neighbour;
-    };
-    if (index >= BoardRows) visit(index - BoardRows);
-    if (index < (BoardColumns - 1) * BoardRows) visit(index + BoardRows);
-    if (r > 0) visit(index - 1);
-    if (r < FieldRows - 1) visit(index + 1);
+    });
   }
 
   if (CountsForCondition(colour)) {
@@ -134,14 +98,7 @@ void ChainState::PopGroup(int32_t column, int32_t row) {
       cell = CellGarbage;
     }
   };
-  for (int i = 0; i < poppedCount; ++i) {
-    const int32_t index = popped[i];
-    const int32_t r = index & (BoardRows - 1);
-    if (index >= BoardRows) wear(index - BoardRows);
-    if (index < (BoardColumns - 1) * BoardRows) wear(index + BoardRows);
-    if (r > 0) wear(index - 1);
-    if (r < FieldRows - 1) wear(index + 1);
-  }
+  for (int i = 0; i < poppedCount; ++i) ForEachNeighbour(popped[i], wear);
   if (Puzzle.conditionColor == 0 || Puzzle.conditionColor == 6) {  // garbage counts as a target
     targetPoppedInStep += garbageCleared;
     CountTargetsInMove(garbageCleared);
@@ -179,7 +136,7 @@ void RunChainStep() {
   for (int32_t column = 0; column < BoardColumns; ++column) {
     for (int32_t row = 0; row < FieldRows; ++row) {
       if (Chain.VisitedCells[column][row] == 0 && IsColor(Puzzle.Board[column][row])) {
-        MeasureUnvisitedGroup(column, row);
+        MeasureFrom(column, row, Chain.VisitedCells);
         if (Chain.groupSize >= 4) {
           Chain.PopMarks[column][row] = 1;
           Chain.historySavePending = 1;

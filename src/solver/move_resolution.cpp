@@ -1,6 +1,7 @@
 #include <bit>
 #include <cmath>
 
+#include "rules/cells.h"
 #include "rules/records.h"
 #include "rules/settle.h"
 #include "solver/solver.h"
@@ -248,15 +249,11 @@ void UpdateLineTotals(int32_t depth, const EarlierMoves& earlier) {
   }
 }
 
-// A cell of the field that a piece or a fall has just filled, as its index column * 16 + row into the
-// board, which is also the chain step's order: a new group can only form through such cells, since
-// every group of four on the board before was popped.
+// A cell of the field that a piece or a fall has just filled, as its cell index, which also orders
+// cells as the chain step does: a new group can only form through such cells, since every group of
+// four on the board before was popped.
 using FieldCell = int32_t;
-static_assert(BoardRows == 16, "a cell index splits into column and row by shifting");
-constexpr int32_t ColumnOf(int32_t index) { return index >> 4; }
-constexpr int32_t RowOf(int32_t index) { return index & 15; }
 constexpr uint32_t AllColumns = (1u << BoardColumns) - 1;
-constexpr int32_t CellIndex(int32_t column, int32_t row) { return column * BoardRows + row; }
 
 // Lets the piece in rows 13-15 fall onto a settled board: each of its cells, lowest first, comes to rest
 // right above the highest cell of its column, where the gravity pass would put it, or stays above the
@@ -334,11 +331,7 @@ int32_t MeasureGroupThrough(int32_t start, uint8_t (&reached)[BoardColumns * Boa
     ++size;
     if (index < first) first = index;
     columns |= 1u << ColumnOf(index);
-    const int32_t row = RowOf(index);
-    if (index >= BoardRows) visit(index - BoardRows);
-    if (index < (BoardColumns - 1) * BoardRows) visit(index + BoardRows);
-    if (row > 0) visit(index - 1);
-    if (row < FieldRows - 1) visit(index + 1);
+    ForEachNeighbour(index, visit);
   }
   return size;
 }
