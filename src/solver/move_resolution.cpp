@@ -1,3 +1,32 @@
+// Move resolution: one move of a line (the piece falls, its chain runs step by step, the clear condition
+// is tested, the line goes deeper) and the board statistics with the bounds drawn from them.
+//
+// Per depth, StartBoards keeps what every move of that depth shares: the packed counters of its start
+// board and of the pieces after that depth's piece, the board's column tops, and what the moves before
+// that depth cleared. The move at depth d - 1 fills the entry of depth d right before it searches the
+// placements of depth d and drops it when that search returns, so an entry is known exactly while the
+// moves of its depth, and the deeper moves of their lines, are resolved. Depth 0 has none: its start
+// board is the puzzle's own, which can hold groups of four.
+//
+// Past depth 0 a move starts on the final board of the move before: settled, and without a group of
+// four, since that move's chain ended with a step that popped nothing. On such a board cheaper work
+// stands in for the gravity pass and the full chain step and ends on the same boards and counters:
+// - LandPiece puts the piece's cells straight onto the column tops, where the gravity pass would let
+//   them fall, and empties rows 13-15 as the move does. A piece with a wall in rows 13-15, which only
+//   the gravity pass handles, takes the pass and a full first chain step, as every move at depth 0 does.
+// - RunChainStepThrough measures only the groups through the cells that the piece or a fall has just
+//   filled: a group without such a cell stood whole on the board before, where no group of four was
+//   left. It marks the same groups, appends the same board and pops in the same order as RunChainStep.
+// - SettleAfterPops compacts only the columns a step can have changed, as the gravity pass compacts
+//   them, and lists the cells that fell, for the next step to look through.
+// - A move that lands its piece and pops nothing ends on its start board plus the landed cells, so its
+//   statistics add the landed cells' counters to the cached ones instead of rescanning the board.
+//
+// The condition type arrives twice: as the argument t, which the solver run passes down through the
+// placement searches, and as the member conditionType, which the line totals, the earlier moves and the
+// board statistics read. During a solve both hold the same value: the solve is started with
+// conditionType.
+
 #include <bit>
 #include <cmath>
 
@@ -19,14 +48,18 @@ constexpr bool IsBoardTarget(int32_t code, int32_t c) {
 }
 
 // Board codes as table indices: codes outside 0-9 go to slot 15, which counts for nothing.
-uint32_t CodeSlot(int32_t code) { return static_cast<uint32_t>(code) < 10u ? static_cast<uint32_t>(code) : 15u; }
+uint32_t CodeSlot(int32_t code) {
+  return static_cast<uint32_t>(code) < 10u ? static_cast<uint32_t>(code) : 15u;
+}
 
-// Packed 8-bit counters of the five colours: colour k adds 1 at bit 8 * (k - 1).
-constexpr uint64_t ColourIncrements[16] = {0, 1, uint64_t{1} << 8, uint64_t{1} << 16, uint64_t{1} << 24, uint64_t{1} << 32};
+// Packed 8-bit counters of the five colours: colour k adds 1 at bit 8 * (k - 1). No count reaches 256
+// (a board has at most 78 cells, the pieces at most 112), so no counter carries into the next.
+constexpr uint64_t ColourIncrements[16] = {0, 1, uint64_t{1} << 8, uint64_t{1} << 16, uint64_t{1} << 24,
+                                           uint64_t{1} << 32};
 
-// What each code adds to the packed board counters (a board has at most 78 cells): the five colours,
-// iron at bit 40, hard at bit 48 and the targets of the condition colour at bit 56. One table per
-// condition colour 0-7; row 8 serves every other colour, which has no targets.
+// What each code adds to the packed board counters: the five colours, iron at bit 40, hard at bit 48
+// and the targets of the condition colour at bit 56. One table per condition colour 0-7; row 8 serves
+// every other colour, which has no targets.
 constexpr int TargetShift = 56;
 struct IncrementTables {
   uint64_t rows[9][16];
@@ -61,14 +94,16 @@ uint64_t CountPieces(const PuzzleState& puzzle, int32_t pieceIndex) {
   uint64_t pieces = 0;
   if (pieceIndex < SequenceLength) {
     const int32_t first = pieceIndex < 0 ? 0 : pieceIndex;
-    const int32_t* cells = puzzle.feverMode == 0 ? &puzzle.ClassicSequence[first][0] : &puzzle.FeverSequence[first][0];
+    const int32_t* cells =
+        puzzle.feverMode == 0 ? &puzzle.ClassicSequence[first][0] : &puzzle.FeverSequence[first][0];
     const int32_t cellCount = (SequenceLength - first) * (puzzle.feverMode == 0 ? 2 : 4);
     for (int32_t i = 0; i < cellCount; ++i) pieces += ColourIncrements[CodeSlot(cells[i])];
   }
   return pieces;
 }
 
-// knownPieces, when given, holds the pieces' counters.
+// The packed counters of the board and of the pieces from pieceIndex on; knownPieces, when given, holds
+// the pieces' counters.
 PackedCounts CountPacked(const PuzzleState& puzzle, const uint64_t* knownPieces = nullptr) {
   const uint64_t* increments = IncrementsFor(puzzle.conditionColor);
   // Even and odd rows add up apart, so that the additions do not wait on each other.
@@ -83,7 +118,8 @@ PackedCounts CountPacked(const PuzzleState& puzzle, const uint64_t* knownPieces 
     topRow += increments[CodeSlot(cells[FieldRows])];
   }
   const uint64_t field = evenRows + oddRows;
-  return {field + topRow, field, knownPieces != nullptr ? *knownPieces : CountPieces(puzzle, puzzle.pieceIndex)};
+  return {field + topRow, field,
+          knownPieces != nullptr ? *knownPieces : CountPieces(puzzle, puzzle.pieceIndex)};
 }
 
 // The conditions that ask for a field without target cells, the only ones that read targetVisible.
@@ -107,10 +143,6 @@ void StoreBoardStats(PuzzleState& puzzle, const PackedCounts& counts) {
   }
 }
 
-// The packed counters of the start board of each depth, with the pieces after that depth's piece, kept
-// while the placements of that depth are searched: every move of that depth starts on that board, and
-// one that pops nothing ends on it plus the piece's cells, so neither the landing nor the statistics
-// need to rescan it.
 // What the earlier moves of the line cleared, for the conditions totalled over the line; it stays fixed
 // while a move resolves.
 struct EarlierMoves {
@@ -118,8 +150,11 @@ struct EarlierMoves {
   int32_t targets;   // target cells cleared at the depths below this one
 };
 
+// What every move of a depth shares, kept while the placements of that depth are searched: all of them
+// start on one board, and one that pops nothing ends on it plus the piece's cells, so neither the
+// landing nor the statistics need to rescan it.
 struct StartBoard {
-  PackedCounts counts;
+  PackedCounts counts;         // the start board, with the pieces after that depth's piece
   int32_t tops[BoardColumns];  // per column, the row above its highest cell of rows 0-12
   EarlierMoves earlier;        // what the moves before that depth cleared
   bool known;
@@ -212,6 +247,7 @@ bool BoundHolds(int32_t t) {
   }
 }
 
+// What the moves at the depths below this one cleared, for conditions 9-12.
 EarlierMoves SumEarlierMoves(int32_t depth) {
   EarlierMoves earlier{0, 0};
   const int32_t type = Puzzle.conditionType;
@@ -257,10 +293,10 @@ constexpr uint32_t AllColumns = (1u << BoardColumns) - 1;
 
 // Lets the piece in rows 13-15 fall onto a settled board: each of its cells, lowest first, comes to rest
 // right above the highest cell of its column, where the gravity pass would put it, or stays above the
-// 13th row when the column is full, where the move clears it. Lists the cells that came to rest in the field and adds what the
-// cells that came to rest in rows 0-12 add to the packed board counters. Returns false, having moved
-// nothing, if a wall waits there, which only the gravity pass handles. tops, when given, holds the
-// column tops of the board.
+// 13th row when the column is full, where the move clears it. Lists the cells that came to rest in the
+// field and adds what the cells that came to rest in rows 0-12 add to the packed board counters.
+// Returns false, having moved nothing, if a wall waits there, which only the gravity pass handles.
+// tops, when given, holds the column tops of the board.
 bool LandPiece(const int32_t* tops, FieldCell* landed, int& landedCount, PackedCounts& added) {
   landedCount = 0;
   uint32_t pieceColumns = 0;
@@ -413,26 +449,29 @@ void PuzzleState::ResolveMove(int32_t t, int32_t depth) {
   }
   pieceIndex = depth + 1;
 
-  // Past the first depth the move starts on a settled board without groups (the final board of the
-  // move before), so the piece can be dropped straight into place and only groups through its cells
-  // can pop.
-  FieldCell cells[BoardColumns * FieldRows];
+  FieldCell cells[BoardColumns * FieldRows];  // the cells the piece filled, then those that fell
   int cellCount = 0;
   bool fullFirstStep = true;
   PackedCounts landed{0, 0, 0};
   dropPending = 1;
   const int32_t* startTops = StartBoards[depth].known ? StartBoards[depth].tops : nullptr;
+  // Past the first depth the move starts on a settled board without groups (the final board of the
+  // move before), so the piece can be dropped straight into place and only groups through its cells
+  // can pop.
   if (depth > 0 && LandPiece(startTops, cells, cellCount, landed)) {
+    // Rows 13-15 are empty: the landing cleared its columns, the others held nothing.
     dropPending = 0;
-    fullFirstStep = false;  // rows 13-15 are empty: the landing cleared its columns, the others held nothing
+    fullFirstStep = false;
   } else {
     ApplyGravity();
+    // What found no room in rows 0-12 is lost.
     for (int32_t column = 0; column < BoardColumns; ++column) {
       for (int32_t row = SavedRows; row < BoardRows; ++row) Board[column][row] = CellEmpty;
     }
   }
 
-  const EarlierMoves earlier = StartBoards[depth].known ? StartBoards[depth].earlier : SumEarlierMoves(depth);
+  const EarlierMoves earlier =
+      StartBoards[depth].known ? StartBoards[depth].earlier : SumEarlierMoves(depth);
   RunChainLoop(t, depth, earlier, cells, cellCount, fullFirstStep);
   Chain.historySavePending = 1;
   SaveBoardToHistory();
