@@ -159,7 +159,9 @@ void RunChainStep() {
       if (Chain.PopMarks[column][row] != 1) continue;
       Chain.PopMarks[column][row] = 0;
       Chain.PopGroup(column, row);
-      if (Chain.groupTargetCells > Chain.largestTargetGroup) Chain.largestTargetGroup = Chain.groupTargetCells;
+      if (Chain.groupTargetCells > Chain.largestTargetGroup) {
+        Chain.largestTargetGroup = Chain.groupTargetCells;
+      }
       ++Chain.groupsPoppedInStep;
       Chain.groupTargetCells = 0;
     }

@@ -6,7 +6,9 @@ void PuzzleState::ApplyGravity() {
   // Column by column from the bottom up: each cell comes to rest right above the cell or wall under
   // it, which is where the row-by-row pass from the bottom puts it. Walls never move, and the cells of
   // a column keep their order.
-  for (int32_t column = 0; column < BoardColumns; ++column) SettleColumn(Board[column], BoardRows, [](int32_t) {});
+  for (int32_t column = 0; column < BoardColumns; ++column) {
+    SettleColumn(Board[column], BoardRows, [](int32_t) {});
+  }
   dropPending = 0;
 }
 

@@ -247,7 +247,7 @@ bool BoundHolds(int32_t t) {
   }
 }
 
-// What the moves at the depths below this one cleared, for conditions 9-12.
+// What the moves at the depths below this one cleared, for the conditions totalled over the line.
 EarlierMoves SumEarlierMoves(int32_t depth) {
   EarlierMoves earlier{0, 0};
   const int32_t type = Puzzle.conditionType;
