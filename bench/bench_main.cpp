@@ -1,5 +1,6 @@
 // Solves a fixed set of puzzles and prints, per puzzle, what the solver found and how fast. The
-// counts are a signature: they change only when what the solver does changes.
+// counts are a signature: they change only when what the solver does changes, so each is checked
+// against the one stored with its puzzle, and any difference makes the run fail (exit status 1).
 //   morvik-bench           every puzzle
 //   morvik-bench --quick   a short subset
 //   morvik-bench NAME...   the puzzles named
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
               "answers", "shapes", "moves", "ms", "moves/s");
   int64_t totalMoves = 0, totalAnswers = 0, totalShapes = 0;
   double totalMs = 0.0;
+  int differing = 0;
   for (int i = 0; i < BenchPuzzleCount; ++i) {
     const BenchPuzzle& puzzle = BenchPuzzles[i];
     if ((quick && !puzzle.quick) || (namedCount > 0 && !isNamed(puzzle.name))) continue;
@@ -89,10 +91,28 @@ int main(int argc, char** argv) {
     totalAnswers += Puzzle.answerCount;
     totalShapes += Puzzle.shapeCount;
     totalMs += ms;
+
+    const BenchSignature& expected = puzzle.expected;
+    if (Puzzle.answerCount != expected.answers || Puzzle.shapeCount != expected.shapes ||
+        movesResolved != expected.moves) {
+      std::fflush(stdout);
+      std::fprintf(stderr,
+                   "signature differs: %s: expected %d answers, %d shapes, %lld moves; "
+                   "got %d answers, %d shapes, %lld moves\n",
+                   puzzle.name, expected.answers, expected.shapes, static_cast<long long>(expected.moves),
+                   Puzzle.answerCount, Puzzle.shapeCount, static_cast<long long>(movesResolved));
+      ++differing;
+    }
   }
   std::printf("total: %lld moves, %lld answers, %lld shapes, %.0f ms, %.0f moves/s\n",
               static_cast<long long>(totalMoves), static_cast<long long>(totalAnswers),
               static_cast<long long>(totalShapes), totalMs,
               totalMs > 0.0 ? static_cast<double>(totalMoves) * 1000.0 / totalMs : 0.0);
+  if (differing > 0) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "FAILED: %d puzzle(s) gave another signature: the solver's search has changed\n",
+                 differing);
+    return 1;
+  }
   return 0;
 }

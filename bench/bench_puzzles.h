@@ -3,6 +3,13 @@
 
 #include <cstdint>
 
+// What the solver gives one puzzle; any other result means that what it searches has changed.
+struct BenchSignature {
+  int32_t answers;
+  int32_t shapes;
+  int64_t moves;
+};
+
 struct BenchPuzzle {
   const char* name;
   uint8_t feverMode;
@@ -13,6 +20,7 @@ struct BenchPuzzle {
   int32_t conditionCount;
   int32_t conditionColor;
   bool quick;  // part of the short run
+  BenchSignature expected;
 };
 
 extern const BenchPuzzle BenchPuzzles[];
