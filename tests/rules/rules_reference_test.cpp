@@ -130,7 +130,7 @@ TEST(RulesAgainstReference, ChainStepsAndGravityOnGeneratedBoards) {
   std::mt19937 rng(20261214);
   int stepsThatPopped = 0;
   for (int trial = 0; trial < 3000; ++trial) {
-    ResetRecords();
+    ResetRecordsButAnswerStore();
     static Reference ref;
     ref = Reference{};
     ref.conditionColor = static_cast<int32_t>(rng() % 8);

@@ -466,16 +466,8 @@ class Generator {
   std::mt19937 random_;
 };
 
-// Both records back to their start state, all but the answer store, which no solve reads before it
-// writes it and which would cost a 31 MB clear each time.
 void Load(const Generated& g) {
-  std::memset(static_cast<void*>(&Chain), 0, sizeof Chain);
-  auto* bytes = reinterpret_cast<unsigned char*>(&Puzzle);
-  std::memset(bytes, 0, offsetof(PuzzleState, SolutionStore));
-  const size_t rest = offsetof(PuzzleState, shownAnswer);
-  std::memset(bytes + rest, 0, sizeof Puzzle - rest);
-  Puzzle.pieceColumn = 2;
-  Puzzle.pieceRotation = 1000;
+  ResetRecordsButAnswerStore();
   std::memcpy(Puzzle.Board, g.board, sizeof g.board);
   std::memcpy(Puzzle.ClassicSequence, g.classic, sizeof g.classic);
   std::memcpy(Puzzle.FeverSequence, g.fever, sizeof g.fever);

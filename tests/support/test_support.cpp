@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "rules/records.h"
@@ -7,6 +8,16 @@
 void ResetRecords() {
   std::memset(static_cast<void*>(&Puzzle), 0, sizeof Puzzle);
   std::memset(static_cast<void*>(&Chain), 0, sizeof Chain);
+  Puzzle.pieceColumn = 2;
+  Puzzle.pieceRotation = 1000;
+}
+
+void ResetRecordsButAnswerStore() {
+  std::memset(static_cast<void*>(&Chain), 0, sizeof Chain);
+  auto* bytes = reinterpret_cast<unsigned char*>(&Puzzle);
+  std::memset(bytes, 0, offsetof(PuzzleState, SolutionStore));
+  const size_t rest = offsetof(PuzzleState, shownAnswer);
+  std::memset(bytes + rest, 0, sizeof Puzzle - rest);
   Puzzle.pieceColumn = 2;
   Puzzle.pieceRotation = 1000;
 }

@@ -7,6 +7,9 @@
 // Clears both records in place (never through a temporary: PuzzleState is 31 MB) and sets the two
 // non-zero start values, pieceColumn 2 and pieceRotation 1000.
 void ResetRecords();
+// The same for all but the answer store, for tests that reset many times: no procedure reads the
+// store before writing it, and clearing its 31 MB each time costs seconds.
+void ResetRecordsButAnswerStore();
 
 // Clears the front end's globals: key hold counts and the frame-rate measure (colours stay).
 void ResetFrontGlobals();
