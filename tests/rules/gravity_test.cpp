@@ -80,6 +80,30 @@ TEST(DropCell, OnRowZeroOrAnEmptyCellChangesNothing) {
   EXPECT_EQ(BoardText(16), With({{0, "300000"}}));
 }
 
+TEST(DropCell, MovesTheOneCellDownToRowZeroOrOntoTheCellBelow) {
+  struct Case {
+    const char* name;
+    Rows before;
+    int column, row;
+    Rows after;
+  };
+  const Case cases[] = {
+      {"ToRowZero", With({{9, "001000"}}), 2, 9, With({{0, "001000"}})},
+      {"OntoACell", With({{9, "001000"}, {3, "003000"}}), 2, 9, With({{4, "001000"}, {3, "003000"}})},
+      // Handed a wall, it moves it too: only the gravity pass keeps walls in place.
+      {"AWall", With({{6, "700000"}, {2, "800000"}}), 0, 6, With({{3, "700000"}, {2, "800000"}})},
+      // The cells above it stay: one cell moves.
+      {"OnlyThatCell", With({{15, "000004"}, {14, "000005"}}), 5, 14, With({{15, "000004"}, {0, "000005"}})},
+  };
+  ResetRecords();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetBoardRows(c.before);
+    Puzzle.DropCell(c.column, c.row);
+    EXPECT_EQ(BoardText(16), c.after);
+  }
+}
+
 // The records' state before any test touched them: every byte zero except pieceColumn (2) and
 // pieceRotation (1000). Checked by a global environment, which runs after static initialisation and
 // before the first test.
