@@ -181,6 +181,18 @@ TEST(SdlStartDeathTest, NoDisplayOrNoFontIsOneLineOnStderrAndExitCodeOne) {
       },
       ::testing::ExitedWithCode(1), "^morvik: no display: [^\n]*\n$");
 
+  // No driver asked for: SDL falls back to one that shows no window, which must not pass for a display.
+  // An empty runtime directory keeps a desktop session's own display socket out of reach.
+  EXPECT_EXIT(
+      {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("XDG_RUNTIME_DIR", ::testing::TempDir().c_str(), 1);
+        InitPlatform();
+      },
+      ::testing::ExitedWithCode(1), "^morvik: no display: [^\n]*\n$");
+
   const std::string config = WriteLatinOnlyFontConfig();
   EXPECT_EXIT(
       {

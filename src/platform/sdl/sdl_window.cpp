@@ -46,6 +46,13 @@ int InitPlatform() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailStart("no display", SDL_GetError());
+  // Without a display SDL falls back to a driver that draws into memory and shows no window: the
+  // program would run unseen and never end. Only a driver the user asked for is taken as it is.
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if ((asked == nullptr || asked[0] == '\0') && driver != nullptr &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+    FailStart("no display", "none could be opened for the window (is DISPLAY set?)");
   const Uint32 flags = backend.windowed ? SDL_WINDOW_SHOWN : SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP;
   backend.window = SDL_CreateWindow(backend.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     sdl_backend::kScreenWidth, sdl_backend::kScreenHeight, flags);
