@@ -1,5 +1,10 @@
-#include <cstring>
+#include <SDL2_gfxPrimitives.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/sdl/sdl_backend.h"
 #include "sdl_fixture.h"
 
 namespace {
@@ -71,6 +76,50 @@ TEST_F(SdlBackend, ThickWallIsCentredOnItsLineAndThinLinesKeepTheirEnds) {
                           {380, 441, kBlack},    {381, 300, kBlack},    {480, 200, gridColor},
                           {420, 199, kBlack}};
   ExpectPixels(probes, std::size(probes));
+}
+
+// The back buffer's pixels inside a rectangle, clipped to the screen.
+std::vector<uint32_t> ReadArea(int left, int top, int right, int bottom) {
+  SDL_Rect area = {std::max(left, 0), std::max(top, 0), 0, 0};
+  area.w = std::min(right, 639) - area.x + 1;
+  area.h = std::min(bottom, 479) - area.y + 1;
+  std::vector<uint32_t> pixels(size_t(area.w) * size_t(area.h));
+  SDL_RenderReadPixels(sdl_backend::backend.renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                       area.w * 4);
+  return pixels;
+}
+
+// Horizontal and vertical thick lines are drawn as one box each: they must cover exactly the pixels of the
+// library's own polygon, whose corners are truncated towards zero and round differently from one length
+// to the next near the screen's edge (width 3 along the top row, leftwards: rows 0 and 1 when 252 pixels
+// long, nothing at all when 253).
+TEST_F(SdlBackend, StraightThickLinesCoverExactlyTheLibrarysPixels) {
+  SDL_Renderer* renderer = sdl_backend::backend.renderer;
+  for (int width : {2, 3, 4, 5, 6, 7, 8, 16, 255}) {
+    const bool everyLength = width <= 6;
+    for (int length = -300; length <= 300; length += everyLength ? 1 : 7) {
+      if (length == 0) continue;
+      for (int across : {0, 1, 240}) {
+        for (int vertical = 0; vertical <= 1; ++vertical) {
+          const int start = length < 0 ? 400 : 80;
+          const int x1 = vertical ? across : start, y1 = vertical ? start : across;
+          const int x2 = vertical ? across : start + length, y2 = vertical ? start + length : across;
+          const int reach = width / 2 + 2;
+          const int left = std::min(x1, x2) - reach, right = std::max(x1, x2) + reach;
+          const int top = std::min(y1, y2) - reach, bottom = std::max(y1, y2) + reach;
+
+          ClearDrawScreen();
+          thickLineRGBA(renderer, Sint16(x1), Sint16(y1), Sint16(x2), Sint16(y2), Uint8(width), 128, 128, 128,
+                        255);
+          const std::vector<uint32_t> library = ReadArea(left, top, right, bottom);
+          ClearDrawScreen();
+          DrawLine(x1, y1, x2, y2, gridColor, width);
+          ASSERT_EQ(ReadArea(left, top, right, bottom), library)
+              << "width " << width << " from (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+        }
+      }
+    }
+  }
 }
 
 int CountPixels(int x0, int y0, int x1, int y1, uint32_t color) {

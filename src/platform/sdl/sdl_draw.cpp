@@ -2,6 +2,7 @@
 #include <SDL2_gfxPrimitives.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -31,6 +32,41 @@ void DrawRing(SDL_Renderer* renderer, int cx, int cy, int outer, int inner) {
   }
 }
 
+// SDL2_gfx draws a thick line as a four-cornered polygon filled one scan line at a time, one draw call
+// per line. A horizontal or vertical line's polygon is a rectangle: worked out here with the same
+// arithmetic as the library (its angle correction is exactly 1 for these lines), it is filled in one
+// call, pixel for pixel the same. False when the line is of any other kind.
+bool DrawStraightThickLine(SDL_Renderer* renderer, int x1, int y1, int x2, int y2, uint32_t color,
+                           int width) {
+  if ((x1 != x2) == (y1 != y2)) return false;  // slanted, or a single point
+  // Far enough inside the library's 16-bit coordinates that no corner can leave them.
+  constexpr int kMargin = 16384;
+  for (int value : {x1, y1, x2, y2})
+    if (value < -kMargin || value >= kMargin) return false;
+  const int length = x1 != x2 ? x2 - x1 : y2 - y1;
+  const double along = length;
+  const double halfWidthPerLength = (double(width) - 1.0) / (2.0 * std::sqrt(along * along));
+  const double offset = along * halfWidthPerLength;
+  Sint16 left, top, right, bottom;
+  if (x1 == x2) {
+    const Sint16 a = static_cast<Sint16>(double(x1) + offset), b = static_cast<Sint16>(double(x1) - offset);
+    left = a < b ? a : b;
+    right = a < b ? b : a;
+    top = static_cast<Sint16>(y1 < y2 ? y1 : y2);
+    bottom = static_cast<Sint16>(y1 < y2 ? y2 : y1);
+  } else {
+    const Sint16 a = static_cast<Sint16>(double(y1) - offset), b = static_cast<Sint16>(double(y1) + offset);
+    top = a < b ? a : b;
+    bottom = a < b ? b : a;
+    left = static_cast<Sint16>(x1 < x2 ? x1 : x2);
+    right = static_cast<Sint16>(x1 < x2 ? x2 : x1);
+    // Corners rounded onto one row leave the polygon no edge to fill between: the library draws nothing.
+    if (top == bottom) return true;
+  }
+  boxRGBA(renderer, left, top, right, bottom, Red(color), Green(color), Blue(color), 255);
+  return true;
+}
+
 }  // namespace
 
 uint32_t MakeColor(int r, int g, int b) {
@@ -43,7 +79,7 @@ void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
   if (thickness == 1)
     lineRGBA(renderer, Coordinate(x1), Coordinate(y1), Coordinate(x2), Coordinate(y2), Red(color), Green(color),
              Blue(color), 255);
-  else
+  else if (!DrawStraightThickLine(renderer, x1, y1, x2, y2, color, thickness > 255 ? 255 : thickness))
     thickLineRGBA(renderer, Coordinate(x1), Coordinate(y1), Coordinate(x2), Coordinate(y2),
                   static_cast<Uint8>(thickness > 255 ? 255 : thickness), Red(color), Green(color), Blue(color), 255);
 }
