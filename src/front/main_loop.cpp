@@ -94,17 +94,25 @@ int RunMainLoop() {
   if (ProcessMessages() == 0) {
     uint8_t keys[256];
     for (;;) {
-      if (KeyHoldFrames[KeyEsc] != 0) break;
+      if (KeyHoldFrames[KeyEsc] != 0) break;  // Esc as the last frame's key read saw it
+
+      // Keys and the frame-rate figure.
       ClearDrawScreen();
       ReadAllKeys(keys);
       CountKeyHolds(keys);
       MeasureFrameRate();
       DrawFormattedText(600, 450, MakeColor(255, 255, 255), "%.1f", static_cast<double>(fpsValue));
+
+      // A solve asked for in the last frame runs whole here, before this frame's keys.
       if (Puzzle.editorMode == ModeSolving) RunSolver(Puzzle.conditionType);
+
+      // Keys act before the drawing, so the picture shows what they changed.
       HandleMenuKeys();
       HandleScreenKeys();
       DrawScreenTexts();
       DrawBoardAndNext();
+
+      // Editors, prompts and the rules' requests act after it: the next frame shows them.
       EditBoard();
       EditSequence();
       MoveEditCursor();
@@ -113,6 +121,8 @@ int RunMainLoop() {
       UpdateSimulation();
       SaveBoardToHistory();
       RunChainStep();
+
+      // Show the frame, sleep out its share of the second, answer the window.
       PresentScreen();
       WaitForFrameBudget();
       if (ProcessMessages() != 0) break;
