@@ -4,6 +4,7 @@
 // The menu keys act only in the menu, and only the first of them in this order; V only when none did.
 // A acts on the mode the menu keys left, so a menu key and A together enter that mode and leave it.
 void HandleMenuKeys() {
+  const bool openedEarlier = Puzzle.editorMode != ModeMenu;
   if (Pressed(KeyZ) && Puzzle.editorMode == ModeMenu) {
     Puzzle.editorMode = ModeBoardEditor;
     Puzzle.insertMode = 0;
@@ -34,6 +35,10 @@ void HandleMenuKeys() {
     if (m == ModeChainPlayback || m == ModeSimulation || m == ModeSolverResult || m == ModeAnswerByPlacement ||
         m == ModeAnswerByShape) {
       RewindHistory();
+      // A drop that chain playback or the simulation asked for in an earlier frame (a piece's, or a
+      // chain step's pops) waits for this frame's gravity pass: it must not act on the board put back.
+      // The drop that D asks for in this very frame is still served, as with L.
+      if (openedEarlier && (m == ModeChainPlayback || m == ModeSimulation)) Puzzle.dropPending = 0;
     }
     Puzzle.editorMode = ModeMenu;
     Puzzle.editCursorX = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Playback or the simulation opened in the same frame as A or Up keeps the user's board: a board drawn
-# after such a chord survives the next visit, and no older board comes back. Read from the screen.
+# after such a chord survives the next visit, and no older board comes back. A a frame or so after Down
+# in the simulation leaves the board as it was when the simulation opened. Read from the screen.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -34,5 +35,26 @@ e2e_key a
 e2e_shot chord_d_up >/dev/null
 e2e_expect_board chord_d_up $empty $empty $empty $empty $empty $empty $empty $empty $empty $empty $empty \
   $empty 340000
+
+# A hanging iron cell, one green pair; then a row of four reds with a blue cell hanging over column 5,
+# whose chain waits as the simulation opens. S, then Down and A a frame or so apart: the board the
+# simulation began with comes back, nothing fallen.
+e2e_key x m 2 Right 2 a
+e2e_key z m Up 8 a
+for seconds in 0.010 0.016 0.024; do
+  e2e_key s
+  e2e_one_after Down a "$seconds"
+  e2e_shot "sim_drop_a_$seconds" >/dev/null
+  e2e_expect_board "sim_drop_a_$seconds" $empty $empty $empty $empty $empty $empty $empty $empty $empty \
+    $empty $empty 800000 $empty
+done
+e2e_key z m 1 Right 1 Right 1 Right 1 Right Right Up 3 a
+for seconds in 0.010 0.016 0.024; do
+  e2e_key s
+  e2e_one_after Down a "$seconds"
+  e2e_shot "sim_step_a_$seconds" >/dev/null
+  e2e_expect_board "sim_step_a_$seconds" $empty $empty $empty $empty $empty $empty $empty $empty $empty \
+    $empty $empty 000003 111100
+done
 
 e2e_quit

@@ -103,6 +103,18 @@ e2e_chord() {
   sleep "$E2E_GAP"
 }
 
+# Presses FIRST, then SECOND the given seconds later with FIRST still down, so that the two fall into
+# frames that short a time apart; both are released together.
+e2e_one_after() {
+  local first=$1 second=$2 seconds=$3
+  xdotool keydown --delay 0 --window "$WID" "$first" sleep "$seconds" \
+    keydown --delay 0 --window "$WID" "$second" || e2e_fail "xdotool could not press $first, then $second"
+  sleep "$E2E_HOLD"
+  xdotool keyup --delay 0 --window "$WID" "$first" "$second" ||
+    e2e_fail "xdotool could not release $first and $second"
+  sleep "$E2E_GAP"
+}
+
 e2e_type() {
   local digits=$1 i
   for ((i = 0; i < ${#digits}; i++)); do

@@ -2,6 +2,7 @@
 // platform. Boards are text, top row first; rows 15-13 show the piece waiting above the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,43 @@ TEST_F(SimulationTest, DownAndUpTogetherOnAPendingChainLeaveTheBoard) {
   EXPECT_EQ(Field(1), (Rows{"2....."}));
   EXPECT_EQ(Puzzle.pieceIndex, 1);
   EXPECT_EQ(Dots(PieceRows()), (Rows{"..4...", "..3...", "......"}));
+}
+
+// A drop asked for inside the screen falls at the next frame's gravity pass, after that frame's keys;
+// A in that very frame must still leave the board the screen began with. A drop that D asks for in the
+// frame that A leaves the screen is served, as with L.
+TEST_F(SimulationTest, AOneFrameAfterADropLeavesTheBoardTheScreenBeganWith) {
+  const Rows hangingIron = {"8.....", "......"};
+  const Rows groupAndHangingBlue = {".....3", "1111.."};
+  struct Case {
+    const char* name;
+    Rows start;  // rows 1 and 0
+    std::vector<std::vector<int>> frames;  // one entry per frame, back to back
+    Rows board;  // rows 1 and 0 once back in the menu
+  };
+  const std::vector<Case> cases = {
+      {"a piece dropped, A in the next frame", hangingIron, {{KeyS}, {}, {KeyDown}, {KeyA}}, hangingIron},
+      {"a chain step played, A in the next frame", groupAndHangingBlue, {{KeyS}, {}, {KeyDown}, {KeyA}},
+       groupAndHangingBlue},
+      {"chain playback stepped, A in the next frame", groupAndHangingBlue, {{KeyD}, {}, {KeyDown}, {KeyA}},
+       {"......", "1111.3"}},
+      {"D with A", hangingIron, {{KeyD, KeyA}}, {"......", "8....."}},
+      {"S with A", hangingIron, {{KeyS, KeyA}}, hangingIron},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetRecords();
+    Rows start = c.start;
+    for (std::string& row : start) std::replace(row.begin(), row.end(), '.', '0');
+    SetBoardRows(start);
+    SetPairs({{2, 2}});
+    ResetFrontGlobals();
+    for (const std::vector<int>& keys : c.frames) fake::PushFrameKeys(keys);
+    fake::PushFrameKeys({KeyEsc});
+    RunMainLoop();
+    EXPECT_EQ(Puzzle.editorMode, ModeMenu);
+    EXPECT_EQ(Field(2), c.board);
+  }
 }
 
 TEST_F(SimulationTest, TheFilledTwelfthRowOfTheThirdColumnBlocksPlay) {
