@@ -3,7 +3,8 @@
 // against the one stored with its puzzle, and any difference makes the run fail (exit status 1).
 //   morvik-bench           every puzzle
 //   morvik-bench --quick   a short subset
-//   morvik-bench NAME...   the puzzles named
+//   morvik-bench NAME...   the puzzles named; a name of no puzzle is refused (exit status 2) with the
+//                          list of the puzzles' names
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +66,24 @@ int main(int argc, char** argv) {
     }
     return false;
   };
+  // A name that matches no puzzle is a mistake, not an empty run: say so before solving anything.
+  int unknown = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) continue;
+    bool known = false;
+    for (int k = 0; k < BenchPuzzleCount && !known; ++k) {
+      known = std::strcmp(argv[i], BenchPuzzles[k].name) == 0;
+    }
+    if (!known) {
+      std::fprintf(stderr, "morvik-bench: no puzzle is named \"%s\"\n", argv[i]);
+      ++unknown;
+    }
+  }
+  if (unknown > 0) {
+    std::fprintf(stderr, "usage: morvik-bench [--quick] [NAME...]; the puzzles:\n");
+    for (int k = 0; k < BenchPuzzleCount; ++k) std::fprintf(stderr, "  %s\n", BenchPuzzles[k].name);
+    return 2;
+  }
 
   std::printf("%-26s %-7s %-26s %-12s %8s %7s %12s %9s %12s\n", "puzzle", "rules", "pieces", "condition",
               "answers", "shapes", "moves", "ms", "moves/s");
