@@ -180,8 +180,11 @@ struct PuzzleState {
   void ApplyGravity();
   void DropCell(int32_t column, int32_t row);
 
-  // Solver.
+  // Board statistics (board_stats.h): sets targetOnBoard, targetVisible, pieceColorCells, ColorTotals,
+  // ironCount and hardCount from the board and the pieces from pieceIndex on.
   void CountBoardStats();
+
+  // Solver.
   void EstimateClearBounds();
   void MarkRaisedDrop(int32_t column, int32_t depth);
   void RecordAnswer();
